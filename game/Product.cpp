@@ -1,0 +1,8 @@
+#include "game/Product.h"
+
+namespace Quorvel {
+
+const char* const productName = "Quorvel";
+const char* const productVersion = QUORVEL_VERSION;
+
+}  // namespace Quorvel
