@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+
+namespace Platform {
+namespace {
+
+class Variable {
+public:
+    Variable(const char* name, const std::string& value) : _name(name) {
+        if (const char* before = std::getenv(name)) {
+            _before = before;
+        }
+        setenv(name, value.c_str(), true);
+    }
+    ~Variable() { _before ? setenv(_name, _before->c_str(), true) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _before;
+};
+
+TEST(Folders, FollowTheDesktopsSettings) {
+    TemporaryFolder temporary;
+    const auto& home = temporary.Path();
+    Variable variables[] = {
+        {"HOME", home}, {"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", "/data"}, {"XDG_STATE_HOME", "relative"}};
+
+    Folders folders = Folders::OfUser("Game");
+    EXPECT_EQ(folders.applicationData, home / ".config");
+    EXPECT_EQ(folders.persistentData, "/data/Game");
+    EXPECT_EQ(folders.log, home / ".local/state/Game");
+    EXPECT_EQ(folders.documents, home / "Documents");
+
+    Files::Write(home / ".config/user-dirs.dirs", "# mine\nXDG_DOCUMENTS_DIR=\"$HOME/Meine Texte\"\n");
+    EXPECT_EQ(Folders::OfUser("Game").documents, home / "Meine Texte");
+}
+
+}  // namespace
+}  // namespace Platform
