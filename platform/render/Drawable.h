@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+namespace Platform {
+
+class Camera;
+class DrawList;
+
+/// From back to front.
+enum class SortingLayer { Background, Ground, Default, LevelObjects, Effects, Foreground, Interface };
+
+/// A place in a pass. Of two equal places, the one that joined the stage later is in front.
+struct DrawOrder {
+    SortingLayer layer = SortingLayer::Default;
+    int order = 0;
+    float z = 0;  // the farther is drawn first
+};
+
+/// Anything that is drawn. It joins the `Stage` when enabled and leaves it when disabled.
+class Drawable {
+public:
+    /// Its place in the pass of this camera, or in the overlay for null; nothing when it is not part of that pass.
+    virtual std::optional<DrawOrder> OrderIn(const Camera* camera) const = 0;
+
+    /// Never called in a headless game, so nothing but the picture may depend on it.
+    virtual void Draw(DrawList& list) = 0;
+
+protected:
+    ~Drawable() = default;
+};
+
+}  // namespace Platform
