@@ -2,29 +2,15 @@
 
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
+#include "tests/support/EnvironmentVariable.h"
 
 namespace Platform {
 namespace {
 
-class Variable {
-public:
-    Variable(const char* name, const std::string& value) : _name(name) {
-        if (const char* before = std::getenv(name)) {
-            _before = before;
-        }
-        setenv(name, value.c_str(), true);
-    }
-    ~Variable() { _before ? setenv(_name, _before->c_str(), true) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _before;
-};
-
 TEST(Folders, FollowTheDesktopsSettings) {
     TemporaryFolder temporary;
     const auto& home = temporary.Path();
-    Variable variables[] = {
+    EnvironmentVariable variables[] = {
         {"HOME", home}, {"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", "/data"}, {"XDG_STATE_HOME", "relative"}};
 
     Folders folders = Folders::OfUser("Game");
