@@ -106,6 +106,11 @@ private:
 template <class T>
 Ref(T*) -> Ref<T>;
 
+template <class T>
+bool IsA(const Object& object) {
+    return dynamic_cast<const T*>(&object) != nullptr;
+}
+
 /// The name of a type as the source spells it, namespaces included.
 std::string TypeName(const std::type_info& type);
 

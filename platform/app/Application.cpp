@@ -1,0 +1,100 @@
+#include "platform/app/Application.h"
+
+#include "platform/app/Scenes.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/ClassWide.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
+
+namespace Platform {
+namespace {
+
+std::vector<std::filesystem::path> ContentRoots(const Application::Settings& settings) {
+    std::vector<std::filesystem::path> roots = settings.contentOverrides;
+    roots.push_back(settings.folders.data);
+    return roots;
+}
+
+}  // namespace
+
+/// Each part may rely on those above it for its whole life.
+struct Application::Parts {
+    explicit Parts(const Settings& settings)
+        : random(settings.seed),
+          preferences(settings.folders.persistentData / "preferences"),
+          content(ContentRoots(settings)) {}
+
+    Time time;
+    Random random;
+    Input input;
+    Preferences preferences;
+    ContentLibrary content;
+    Scheduler scheduler;
+    AsyncQueue operations;
+    World world;
+    Scenes scenes;
+};
+
+Application::Application(Settings settings) : _settings(std::move(settings)) {
+    Log::Open(_settings.folders.log / "log.txt");
+    Log::Info("{} {} starts", _settings.productName, _settings.version);
+    _parts = std::make_unique<Parts>(_settings);
+}
+
+Application::~Application() {
+    _parts->scenes.BeginFrame();  // no scene loads from here on
+    _parts->world.Shutdown();
+    ClassWideState::ResetAll();
+    _parts.reset();
+    Log::Close();
+}
+
+void Application::Frame(float realSeconds) {
+    Parts& parts = *_parts;
+    World& world = parts.world;
+    auto phase = [&world](auto&& run) {
+        run();
+        world.DestroyDoomed();
+    };
+
+    parts.scenes.BeginFrame();
+    parts.time.BeginFrame(realSeconds);
+    phase([&] {
+        bool hadFocus = Input::HasFocus();
+        parts.input.BeginFrame();
+        if (Input::HasFocus() != hadFocus) {
+            world.SendFocusChanged(!hadFocus);
+        }
+    });
+
+    while (parts.time.NextPhysicsStep()) {
+        phase([&] { world.StartNewBehaviours(); });
+        phase([&] {
+            world.RunPhysicsStepHooks();
+            parts.scheduler.ResumeAfterPhysicsStep();
+        });
+    }
+
+    phase([&] { world.StartNewBehaviours(); });
+    phase([&] { world.RunFrameHooks(); });
+    phase([&] {
+        parts.scheduler.ResumeInFrame();
+        parts.operations.FinishDue();
+    });
+
+    // What this frame has made so far is started now, so that it is never drawn before it is set up.
+    phase([&] { world.StartNewBehaviours(); });
+    phase([&] { world.RunLateFrameHooks(); });
+    phase([&] { world.RunDebugInterfaceHooks(); });
+    phase([&] { parts.scheduler.ResumeAtEndOfFrame(); });
+
+    parts.scenes.EndFrame();
+    world.ReleaseDestroyed();
+}
+
+}  // namespace Platform

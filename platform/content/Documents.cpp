@@ -1,0 +1,112 @@
+#include "platform/content/Documents.h"
+
+#include <algorithm>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "platform/storage/Files.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::pair<const char*, DocumentKind> folders[] = {{"scenes", DocumentKind::Scene},
+                                                            {"levels", DocumentKind::Scene},
+                                                            {"templates", DocumentKind::Template},
+                                                            {"assets", DocumentKind::Asset}};
+
+const char* Noun(DocumentKind kind) {
+    return kind == DocumentKind::Scene ? "scene" : kind == DocumentKind::Template ? "template" : "asset";
+}
+
+std::vector<fs::path> YamlFilesBelow(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing)) {
+        if (entry.path().extension() == ".yaml") {
+            files.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+}  // namespace
+
+std::optional<fs::path> Documents::FindFile(const fs::path& relative) const {
+    for (const fs::path& root : _roots) {
+        if (Files::Exists(root / relative)) {
+            return root / relative;
+        }
+    }
+    return std::nullopt;
+}
+
+void Documents::Index() {
+    if (std::exchange(_indexed, true)) {
+        return;
+    }
+    std::set<std::pair<DocumentKind, std::string>> hidden;
+    for (const fs::path& root : _roots) {
+        for (auto [folder, kind] : folders) {
+            for (const fs::path& file : YamlFilesBelow(root / folder)) {
+                if (std::string name = file.stem(); !hidden.contains({kind, name})) {
+                    _byName.emplace(name, File{kind, file.lexically_relative(root), name, file});
+                }
+            }
+        }
+        for (const auto& [name, file] : _byName) {
+            hidden.emplace(file.kind, name);
+        }
+    }
+}
+
+std::vector<Documents::File*> Documents::Matching(DocumentKind kind, std::string_view name) {
+    Index();
+    std::vector<File*> matches;
+    for (auto [entry, end] = _byName.equal_range(name); entry != end; ++entry) {
+        if (entry->second.kind == kind) {
+            matches.push_back(&entry->second);
+        }
+    }
+    return matches;
+}
+
+Documents::File& Documents::Find(DocumentKind kind, const Node& name) {
+    std::vector<File*> matches = Matching(kind, name.Text());
+    if (matches.empty()) {
+        name.Fail(fmt::format("there is no {} '{}'", Noun(kind), name.Text()));
+    }
+    if (matches.size() > 1) {
+        name.Fail(fmt::format("'{}' could be {} or {}", name.Text(), matches[0]->path, matches[1]->path));
+    }
+    return *matches.front();
+}
+
+bool Documents::Has(DocumentKind kind, std::string_view name) {
+    return !Matching(kind, name).empty();
+}
+
+const Node& Documents::Parse(File& file) {
+    if (!file.parsed) {
+        try {
+            file.parsed = Node::Parse(Files::Read(file.location), file.path);
+        } catch (const FileError& error) {
+            throw ContentError({error.what()});
+        }
+    }
+    return *file.parsed;
+}
+
+std::vector<Documents::File*> Documents::All() {
+    Index();
+    std::vector<File*> all;
+    for (auto& [name, file] : _byName) {
+        all.push_back(&file);
+    }
+    return all;
+}
+
+}  // namespace Platform
