@@ -1,7 +1,3 @@
-# Both presets share these folders, so that content is baked once.
-set(QUORVEL_DATA_DIR ${PROJECT_SOURCE_DIR}/build/Quorvel/data/content)
-set(QUORVEL_FIXTURES_DIR ${PROJECT_SOURCE_DIR}/build/fixtures)
-
 # The script finds out for itself what has changed, so a new or removed file needs no new configuring.
 function(add_bake name sources baked)
     add_custom_target(${name} ALL

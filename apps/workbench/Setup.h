@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/app/Application.h"
+#include "platform/core/Faults.h"
+
+namespace Workbench {
+
+using namespace Platform;
+
+/// What all commands share: where the game's content and user folder are, and the faults so far.
+class Setup {
+public:
+    /// For a run of the game as shipped. Unless a user folder was chosen, each run starts with an empty one.
+    Application::Settings NewRun();
+
+    std::filesystem::path userFolder;
+    std::filesystem::path extraContent;
+    FaultWatch faults;
+
+private:
+    TemporaryFolder _scratch;
+    int _runs = 0;
+};
+
+}  // namespace Workbench
