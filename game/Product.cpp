@@ -4,5 +4,6 @@ namespace Quorvel {
 
 const char* const productName = "Quorvel";
 const char* const productVersion = QUORVEL_VERSION;
+const char* const firstScene = "Glade";
 
 }  // namespace Quorvel

@@ -6,4 +6,7 @@ namespace Quorvel {
 extern const char* const productName;
 extern const char* const productVersion;
 
+/// The scene that the game opens with.
+extern const char* const firstScene;
+
 }  // namespace Quorvel

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Compositor.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
@@ -27,13 +28,16 @@ struct Application::Parts {
     explicit Parts(const Settings& settings)
         : random(settings.seed),
           preferences(settings.folders.persistentData / "preferences"),
-          content(ContentRoots(settings)) {}
+          content(ContentRoots(settings)) {
+        scenes.ActiveSceneChanged.Add(&compositor, &Compositor::HandleSceneChanged);
+    }
 
     Time time;
     Random random;
     Input input;
     Preferences preferences;
     ContentLibrary content;
+    Compositor compositor;
     Scheduler scheduler;
     AsyncQueue operations;
     World world;
@@ -91,6 +95,7 @@ void Application::Frame(float realSeconds) {
     phase([&] { world.StartNewBehaviours(); });
     phase([&] { world.RunLateFrameHooks(); });
     phase([&] { world.RunDebugInterfaceHooks(); });
+    phase([&] { parts.compositor.EndFrame(_settings.inEditor); });
     phase([&] { parts.scheduler.ResumeAtEndOfFrame(); });
 
     parts.scenes.EndFrame();

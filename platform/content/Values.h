@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "platform/scene/SceneObject.h"
 
 // The types that a declared field can have: what `Reader::Read` takes, enumerations, `Ref`s, classes with a
-// `Describe`, and vectors and optionals of any of these. A class with a form of its own has
+// `Describe`, and vectors, maps by name and optionals of any of these. A class with a form of its own has
 // `void Read(const Node&, Reader&)`; it is copied by its `Describe` if it has one, else by
 // `void CopyFrom(const T&, const Copier&)` if it has that, else by assignment.
 
@@ -99,6 +100,22 @@ struct Codec<std::vector<T>> {
         to = std::vector<T>(from.size());
         for (size_t i = 0; i < to.size(); ++i) {
             CopyValue(to[i], from[i], copier);
+        }
+    }
+};
+
+template <class T>
+struct Codec<std::map<std::string, T>> {
+    static void Read(std::map<std::string, T>& values, const Node& node, Reader& reader) {
+        for (const auto& [name, value] : node.Entries()) {
+            ReadValue(values[name->Text()], *value, reader);
+        }
+    }
+
+    static void Copy(std::map<std::string, T>& to, const std::map<std::string, T>& from, const Copier& copier) {
+        to.clear();
+        for (const auto& [name, value] : from) {
+            CopyValue(to[name], value, copier);
         }
     }
 };

@@ -4,13 +4,14 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/Batcher.h"
 #include "platform/render/Image.h"
 
 namespace Platform {
 
-class Material;
+class Mesh;
 class Sprite;
-class Texture;
+class SpriteAtlas;
 
 struct Vertex {
     Vec2 position;
@@ -28,20 +29,49 @@ struct Paint {
     const Material* material = nullptr;
     Color tint;
     Mat4 transform{1};  // to the space of the pass: the world under a camera, screen pixels in the overlay
+    Masking masking = Masking::None;
 };
 
 /// What one pass draws, back to front. Vertices name no place in an atlas, so a mesh can be kept from frame to frame.
 class DrawList {
 public:
+    explicit DrawList(SpriteAtlas& atlas) : _atlas(atlas) {}
+
+    /// Starts a pass. `view` takes its space to the pixels of the target, and to a depth from 0 to 1.
+    void Begin(const Mat4& view, Vec2Int targetSize);
+
+    /// The paint's whole sprite, which it must have, stretched over `rect`. Cheaper than a quad: transparent margins
+    /// and corners are left out.
+    void AddSprite(const Paint& paint, const Rect& rect);
+
     /// Four vertices each, in order around the quad.
     void AddQuads(const Paint& paint, std::span<const Vertex> vertices);
 
     /// Three vertices each.
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices);
 
+    /// Lit, and tested for depth against the other meshes of the pass.
+    void AddMesh(const Paint& paint, const Mesh& mesh);
+
     /// Until the matching `PopClip`, draws only inside this rectangle of the pass's space and those pushed before.
     void PushClip(const Rect& rect);
-    void PopClip();
+    void PopClip() { _clips.pop_back(); }
+
+    const Mat4& View() const { return _view; }
+    const Batcher& Batches() const { return _batcher; }
+
+private:
+    /// Puts a paint's vertices on the target and into its texture.
+    struct Placement;
+
+    void AddPolygons(const Paint& paint, std::span<const Vertex> vertices, int corners);
+    BatchState StateOf(const Paint& paint) const;
+    bool IsInView(const Rect& pixels) const { return pixels.Overlaps(_clips.back()); }
+
+    SpriteAtlas& _atlas;
+    Batcher _batcher;
+    Mat4 _view{1};
+    std::vector<Rect> _clips;  // in pixels; the first is the whole target
 };
 
 }  // namespace Platform

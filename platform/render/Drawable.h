@@ -2,19 +2,23 @@
 
 #include <optional>
 
+#include "platform/core/Roster.h"
+
 namespace Platform {
 
 class Camera;
+class Drawable;
 class DrawList;
 
-/// From back to front.
+/// From back to front. A camera's post-processing leaves `Interface` alone.
 enum class SortingLayer { Background, Ground, Default, LevelObjects, Effects, Foreground, Interface };
 
 /// A place in a pass. Of two equal places, the one that joined the stage later is in front.
 struct DrawOrder {
     SortingLayer layer = SortingLayer::Default;
     int order = 0;
-    float z = 0;  // the farther is drawn first
+    float z = 0;                      // the farther is drawn first
+    const Drawable* group = nullptr;  // then the place is among the group's members, which are drawn in the group's
 };
 
 /// Anything that is drawn. It joins the `Stage` when enabled and leaves it when disabled.
@@ -28,6 +32,11 @@ public:
 
 protected:
     ~Drawable() = default;
+
+private:
+    friend class Stage;
+
+    RosterSeat _stageSeat;
 };
 
 }  // namespace Platform

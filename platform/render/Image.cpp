@@ -8,15 +8,33 @@ namespace {
 
 /// Averages two channels at a time, each with a spare byte above it.
 Pixel Average(Pixel a, Pixel b, Pixel c, Pixel d) {
-    constexpr uint32_t Alternate = 0x00ff00ff;
+    constexpr uint32_t alternate = 0x00ff00ff;
     uint32_t even = 0x00020002;
     uint32_t odd = 0x00020002;
     for (Pixel pixel : {a, b, c, d}) {
         const auto bits = std::bit_cast<uint32_t>(pixel);
-        even += bits & Alternate;
-        odd += (bits >> 8) & Alternate;
+        even += bits & alternate;
+        odd += (bits >> 8) & alternate;
     }
-    return std::bit_cast<Pixel>(((even >> 2) & Alternate) | ((odd >> 2) & Alternate) << 8);
+    return std::bit_cast<Pixel>(((even >> 2) & alternate) | ((odd >> 2) & alternate) << 8);
+}
+
+/// Blurs the rows and makes them the columns, so that twice over it blurs both ways.
+Image BlurredAndTransposed(const Image& image, int radius) {
+    const Vec2Int size = image.Size();
+    Image turned({size.y, size.x});
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            glm::ivec4 sum(radius);
+            for (int near = x - radius; near <= x + radius; ++near) {
+                const Pixel pixel = image.At(std::clamp(near, 0, size.x - 1), y);
+                sum += glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a);
+            }
+            const glm::u8vec4 mean = sum / (2 * radius + 1);
+            turned.At(y, x) = {mean.r, mean.g, mean.b, mean.a};
+        }
+    }
+    return turned;
 }
 
 }  // namespace
@@ -39,6 +57,12 @@ void Image::Premultiply() {
     }
 }
 
+void Image::FlipRows() {
+    for (int y = 0; y < _size.y / 2; ++y) {
+        std::swap_ranges(&At(0, y), &At(0, y) + _size.x, &At(0, _size.y - 1 - y));
+    }
+}
+
 Image Image::Halved() const {
     Image half((_size + 1) / 2);
     for (int y = 0; y < half._size.y; ++y) {
@@ -51,6 +75,10 @@ Image Image::Halved() const {
         }
     }
     return half;
+}
+
+Image Image::BoxBlurred(int radius) const {
+    return BlurredAndTransposed(BlurredAndTransposed(*this, radius), radius);
 }
 
 Image Image::Extruded() const {

@@ -39,8 +39,14 @@ public:
     /// Multiplies each colour by its alpha, the form in which pictures are filtered and blended.
     void Premultiply();
 
+    /// For libraries that count rows from the top.
+    void FlipRows();
+
     /// Half as wide and high, rounded up. Right for premultiplied and for opaque pictures.
     Image Halved() const;
+
+    /// Each pixel the mean of those up to `radius` away along its row and its column.
+    Image BoxBlurred(int radius) const;
 
     /// With its outermost pixels repeated once more on every side.
     Image Extruded() const;

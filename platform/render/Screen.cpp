@@ -24,12 +24,12 @@ bool Screen::OpenAddress(std::string_view address) {
 
 Vec2Int Screen::FitPicture(Vec2Int window) {
     // Sizes such as 1366 x 768 miss their ratio by a pixel, which is not worth a bar.
-    constexpr int Slack = 4;
+    constexpr int slack = 4;
     window = glm::max(window, Vec2Int(1));
-    if (const int widest = window.y * 16 / 9; window.x > widest + Slack) {
+    if (const int widest = window.y * 16 / 9; window.x > widest + slack) {
         window.x = widest;
     }
-    if (const int tallest = window.x * 3 / 4; window.y > tallest + Slack) {
+    if (const int tallest = window.x * 3 / 4; window.y > tallest + slack) {
         window.y = std::max(tallest, 1);
     }
     return window;

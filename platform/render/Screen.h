@@ -46,6 +46,9 @@ public:
     /// Hands an http, https or mailto address to the user's browser or mail client. Logs and refuses any other.
     bool OpenAddress(std::string_view address);
 
+    /// Draws the frame and shows it, where there is anything to show it on.
+    virtual void Present() {}
+
 protected:
     /// The size of the largest picture that a window of this size can show.
     static Vec2Int FitPicture(Vec2Int window);

@@ -20,7 +20,7 @@ Behaviour::~Behaviour() = default;
 void Behaviour::SetEnabled(bool enabled) {
     _enabled = enabled;
     // Before its creation hook a behaviour only takes note: it wakes in its turn.
-    if (_stage != Stage::Built) {
+    if (_life != Life::Built) {
         Settle();
     }
 }
@@ -30,7 +30,7 @@ void Behaviour::Destroy() {
 }
 
 void Behaviour::DestroyNow() {
-    if (_stage >= Stage::Dying) {
+    if (_life >= Life::Dying) {
         return;
     }
     Retire();
@@ -39,7 +39,7 @@ void Behaviour::DestroyNow() {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    if (!_owner->ActiveInHierarchy() || _stage >= Stage::Dying) {
+    if (!_owner->ActiveInHierarchy() || _life >= Life::Dying) {
         Log::Warning("{}: a routine cannot start on an inactive object", LogName());
         return {};
     }
@@ -57,14 +57,14 @@ std::string Behaviour::LogName() const {
 }
 
 void Behaviour::Settle() {
-    if (_stage == Stage::Built && _owner->ActiveInHierarchy()) {
-        _stage = Stage::Creating;
+    if (_life == Life::Built && _owner->ActiveInHierarchy()) {
+        _life = Life::Creating;
         Guarded(this, [this] { HandleCreated(); });
-        _stage = std::max(_stage, Stage::Created);
+        _life = std::max(_life, Life::Created);
     }
 
     World& world = World::Get();
-    bool shouldRun = _stage == Stage::Created && _enabled && _owner->ActiveInHierarchy();
+    bool shouldRun = _life == Life::Created && _enabled && _owner->ActiveInHierarchy();
     if (shouldRun && !_running) {
         _running = true;
         if (_started) {
@@ -102,11 +102,11 @@ void Behaviour::JoinFrameLoop() {
 }
 
 void Behaviour::Retire() {
-    if (_stage >= Stage::Dying) {
+    if (_life >= Life::Dying) {
         return;
     }
-    bool wasCreated = _stage != Stage::Built;
-    _stage = Stage::Dying;
+    bool wasCreated = _life != Life::Built;
+    _life = Life::Dying;
     World::Get().Unlist(*this);
     Settle();
     StopAllRoutines();

@@ -91,7 +91,7 @@ private:
     friend class SceneObject;
     friend class World;
 
-    enum class Stage : uint8_t { Built, Creating, Created, Dying };
+    enum class Life : uint8_t { Built, Creating, Created, Dying };
     enum FrameHook { physicsStepHook, frameHook, lateFrameHook, debugInterfaceHook, frameHookCount };
 
     /// Runs whichever hooks bring the behaviour in line with its own flag and its object's activity.
@@ -106,7 +106,7 @@ private:
     bool _enabled = true;
     bool _running = false;
     bool _started = false;
-    Stage _stage = Stage::Built;
+    Life _life = Life::Built;
     uint8_t _absentHooks = 0;  // a bit for each `FrameHook`
     RosterSeat _hookSeats[frameHookCount];
     RosterSeat _startSeat;

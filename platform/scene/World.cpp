@@ -106,7 +106,7 @@ void World::Unlist(SceneObject& object) {
 }
 
 void World::List(Behaviour& behaviour) {
-    if (behaviour._stage != Behaviour::Stage::Dying) {
+    if (behaviour._life != Behaviour::Life::Dying) {
         _byClass[typeid(behaviour)].Add(behaviour, behaviour._classSeat);
     }
 }

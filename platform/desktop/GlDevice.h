@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/GlProgram.h"
+#include "platform/desktop/GlTexture.h"
+#include "platform/render/GraphicsDevice.h"
+
+namespace Platform {
+
+struct BatchState;
+
+/// Draws with OpenGL ES 3.0. Its context must be current for as long as it lives.
+class GlDevice final : public GraphicsDevice {
+public:
+    GlDevice();
+    ~GlDevice() override;
+
+    /// Before a frame is drawn to the window: says where its picture lies, and paints the bars around it.
+    void BeginWindow(Vec2Int pictureCorner);
+
+    void Upload(const Batcher& batches) override;
+    void Draw(const Pass& pass, const Batcher& batches) override;
+    Image Read(Texture& texture) override;
+    void Finish() override { glFinish(); }
+    void Sweep() override;
+
+private:
+    void Apply(const BatchState& state, Vec2Int targetSize, float time);
+    const GlProgram& ProgramFor(const BatchState& state);
+    const GlProgram* Compiled(const std::string& source, bool cutsOut, const Object* where);
+    GlTexture& CopyOf(Texture& texture);
+    void Bind(int unit, Texture& texture);
+
+    Vec2Int _pictureCorner;
+    GLuint _vertexArray = 0;
+    GLuint _vertexBuffer = 0;
+    GLuint _indexBuffer = 0;
+    std::vector<uint32_t> _indices;
+    Texture _white{Image({1, 1}, WhitePixel)};
+    Texture _clear{Vec2Int(1)};
+    std::map<uint32_t, std::unique_ptr<GlTexture>> _textures;        // by the slot of the source's identity
+    std::map<std::string, std::unique_ptr<GlProgram>> _programs[2];  // by source; null where it does not compile
+};
+
+}  // namespace Platform

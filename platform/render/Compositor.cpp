@@ -1,0 +1,83 @@
+#include "platform/render/Compositor.h"
+
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr float authoredHeight = 1080;
+constexpr Color black{0, 0, 0, 1};
+
+}  // namespace
+
+Image Compositor::Capture() {
+    if (!GraphicsDevice::Exists()) {
+        return Image(Screen::Size(), Pixel::From(black));
+    }
+    Texture screen(Screen::Size());
+    Get().Draw(&screen);
+    return GraphicsDevice::Get().Read(screen);
+}
+
+Image Compositor::CaptureBlurred() {
+    if (!GraphicsDevice::Exists()) {
+        return Image({1, 1}, Pixel::From(black));
+    }
+    constexpr int mostRows = 300;
+    constexpr int rowsAPixelOfRadius = 120;
+    Image image = Capture();
+    while (image.Size().y > mostRows) {
+        image = image.Halved();
+    }
+    const int radius = std::max(RoundToInt(static_cast<float>(image.Size().y) / rowsAPixelOfRadius), 1);
+    return image.BoxBlurred(radius).BoxBlurred(radius);
+}
+
+void Compositor::EndFrame(bool withGizmos) {
+    _debugInterface.EndFrame();
+    _gizmos.Clear();
+    if (withGizmos) {
+        World::Get().SendGizmos();
+    }
+    Screen::Get().Present();
+}
+
+void Compositor::Draw(Texture* screen) {
+    _atlas.Sweep();
+    _atlas.SetScreenDensity(static_cast<float>(Screen::Height()) / authoredHeight);
+    GraphicsDevice::Get().Sweep();
+    _drawCalls = 0;
+
+    bool painted = false;
+    for (const Camera* camera : Stage::Cameras()) {
+        _list.Begin(camera->View(), camera->PixelSize());
+        _stage.Draw(_list, camera);
+        if (Texture* texture = camera->TargetTexture().Get()) {
+            Submit(texture, camera->Background());
+        } else {
+            Submit(screen,
+                   std::exchange(painted, true) ? std::nullopt : std::optional(camera->Background().WithAlpha(1)));
+        }
+    }
+
+    _list.Begin(Mat4(1), Screen::Size());
+    _stage.Draw(_list, nullptr);
+    if (const Ref<Camera> camera = Camera::Main()) {
+        _gizmos.Draw(_list, *camera);
+    }
+    _debugInterface.Draw(_list);
+    Submit(screen, painted ? std::nullopt : std::optional(black));
+}
+
+void Compositor::Submit(Texture* target, std::optional<Color> background) {
+    GraphicsDevice::Get().Upload(_list.Batches());
+    GraphicsDevice::Get().Draw({target, background, Time::Now()}, _list.Batches());
+    _drawCalls += static_cast<int>(_list.Batches().All().size());
+}
+
+}  // namespace Platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/render/DebugInterface.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Gizmos.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/Stage.h"
+
+namespace Platform {
+
+/// Puts a frame together: the cameras' textures, the cameras on the screen, the overlay, then the aids for authors
+/// and testers.
+class Compositor final : public Service<Compositor>, public Object {
+public:
+    /// The screen as it would be drawn now. Without a graphics device it is black.
+    static Image Capture();
+
+    /// The same, small and out of focus, to be stretched behind a window.
+    static Image CaptureBlurred();
+
+    /// Of the last frame that was drawn.
+    static int DrawCalls() { return Get()._drawCalls; }
+
+    /// Once a frame, when the hooks have had their say: gathers the gizmos if they are wanted, and shows the frame.
+    void EndFrame(bool withGizmos);
+
+    void DrawToWindow() { Draw(nullptr); }
+
+    /// Lets go of the last scene's pictures.
+    void HandleSceneChanged(const std::string&) { _atlas.Trim(); }
+
+private:
+    void Draw(Texture* screen);
+    void Submit(Texture* target, std::optional<Color> background);
+
+    Stage _stage;
+    Gizmos _gizmos;
+    DebugInterface _debugInterface;
+    SpriteAtlas _atlas;
+    DrawList _list{_atlas};
+    int _drawCalls = 0;
+};
+
+}  // namespace Platform

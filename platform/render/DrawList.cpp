@@ -1,0 +1,226 @@
+#include "platform/render/DrawList.h"
+
+#include <limits>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAtlas.h"
+
+namespace Platform {
+
+namespace {
+
+/// The pixels that an outline must save to be worth its four more triangles.
+constexpr float worthCutting = 1200;
+
+constexpr Rect noBounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+
+void Enclose(Rect& bounds, Vec2 point) {
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+void AddFan(Batcher::Batch& batch, uint32_t first, uint32_t corners) {
+    for (uint32_t corner = 2; corner < corners; ++corner) {
+        batch.indices.push_back(first);
+        batch.indices.push_back(first + corner - 1);
+        batch.indices.push_back(first + corner);
+    }
+}
+
+/// The light is fixed to the camera, over the viewer's left shoulder, as it is in the painted art.
+Color Lit(const Color& color, Vec3 normalInView) {
+    const Vec3 toLight(-0.42f, 0.64f, -0.64f);
+    const float light = 0.78f + 0.32f * glm::dot(normalInView, toLight);
+    return color * Color{light, light, Lerp(light, 1.0f, 0.15f)};
+}
+
+}  // namespace
+
+std::array<Vertex, 4> Quad(const Rect& rect, const Rect& uv, Pixel color) {
+    return {{{rect.min, uv.min, color},
+             {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
+             {rect.max, uv.max, color},
+             {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}}};
+}
+
+struct DrawList::Placement {
+    Placement(const Mat4& view, const Paint& paint)
+        : right(view * paint.transform[0]),
+          up(view * paint.transform[1]),
+          origin(view * paint.transform[3]),
+          tint(paint.tint),
+          additive(paint.material && paint.material->IsAdditive()),
+          white(Premultiplied(tint)) {}
+
+    Vec2 ToPixels(Vec2 position) const { return origin + right * position.x + up * position.y; }
+
+    Rect BoundsOf(std::span<const Vertex> vertices) const {
+        Rect bounds = noBounds;
+        for (const Vertex& vertex : vertices) {
+            Enclose(bounds, ToPixels(vertex.position));
+        }
+        return bounds;
+    }
+
+    /// Pixels to an authored pixel of the sprite, in the first polygon that shows some of it.
+    float DensityOf(const Sprite& sprite, std::span<const Vertex> vertices, size_t corners) const {
+        for (size_t i = 0; i + corners <= vertices.size(); i += corners) {
+            const Vertex* v = &vertices[i];
+            const float drawn = Cross(v[1].position - v[0].position, v[2].position - v[0].position) * Cross(right, up);
+            const float authored = Cross(v[1].uv - v[0].uv, v[2].uv - v[0].uv) * sprite.Size().x * sprite.Size().y;
+            if (drawn != 0 && authored != 0) {
+                return std::sqrt(std::abs(drawn / authored));
+            }
+        }
+        return 1;
+    }
+
+    /// Light that is added is a colour that hides nothing, so it needs no draw call of its own.
+    Pixel Premultiplied(const Color& color) const {
+        const float alpha = Clamp01(color.a);
+        return Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha});
+    }
+
+    BatchVertex Place(const Vertex& vertex) const {
+        const Pixel own = vertex.color;
+        return {Vec3(ToPixels(vertex.position), 0), uv.min + vertex.uv * uv.Size(), vertex.uv,
+                own == WhitePixel
+                    ? white
+                    : Premultiplied(tint * Color{own.r / 255.0f, own.g / 255.0f, own.b / 255.0f, own.a / 255.0f})};
+    }
+
+    Vec2 right;
+    Vec2 up;
+    Vec2 origin;
+    Color tint;
+    bool additive;
+    Pixel white;
+    Rect uv{{0, 0}, {1, 1}};
+};
+
+void DrawList::Begin(const Mat4& view, Vec2Int targetSize) {
+    _view = view;
+    _clips.assign(1, {{0, 0}, Vec2(targetSize)});
+    _batcher.Begin(targetSize);
+}
+
+void DrawList::AddSprite(const Paint& paint, const Rect& rect) {
+    Placement placement(_view, paint);
+    const std::array<Vertex, 4> whole = Quad(rect);
+    const Rect bounds = placement.BoundsOf(whole);
+    if (placement.tint.a <= 0 || !IsInView(bounds)) {
+        return;
+    }
+    const SpriteAtlas::Region& region = _atlas.Find(*paint.sprite, placement.DensityOf(*paint.sprite, whole, 4));
+    placement.uv = region.uv;
+    BatchState state = StateOf(paint);
+    state.texture = region.texture;
+    state.opaque = region.opaque && placement.white.a == 255 && !state.material && state.masking == Masking::None;
+
+    const Rect& target = _clips.front();
+    if (state.opaque && placement.right.y == 0 && placement.up.x == 0 && state.clip == target &&
+        glm::all(glm::lessThan(bounds.min, target.min + 0.5f)) &&
+        glm::all(glm::greaterThan(bounds.max, target.max - 0.5f))) {
+        _batcher.Cover();
+    }
+
+    const bool trimmed = !state.material || !state.material->FillsRectangle();
+    const Rect box = trimmed ? region.box : Rect{{0, 0}, {1, 1}};
+    const std::array<Vec2, 4> corners{{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}};
+    const float area = std::abs(Cross(placement.right, placement.up) * rect.Size().x * rect.Size().y);
+    const bool cut = trimmed && region.cutOff * area > worthCutting;
+    const std::span<const Vec2> shape = cut ? std::span<const Vec2>(region.outline) : corners;
+
+    const auto first = static_cast<uint32_t>(_batcher.Vertices().size());
+    Rect drawn = noBounds;
+    for (Vec2 corner : shape) {
+        const BatchVertex vertex = placement.Place({rect.min + corner * rect.Size(), corner});
+        Enclose(drawn, vertex.position);
+        _batcher.Add(vertex);
+    }
+    AddFan(_batcher.BatchFor(state, drawn), first, static_cast<uint32_t>(shape.size()));
+}
+
+void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {
+    AddPolygons(paint, vertices, 4);
+}
+
+void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices) {
+    AddPolygons(paint, vertices, 3);
+}
+
+void DrawList::AddPolygons(const Paint& paint, std::span<const Vertex> vertices, int corners) {
+    Placement placement(_view, paint);
+    const Rect bounds = placement.BoundsOf(vertices);
+    if (placement.tint.a <= 0 || !IsInView(bounds)) {
+        return;
+    }
+    BatchState state = StateOf(paint);
+    if (paint.sprite) {
+        const SpriteAtlas::Region& region =
+            _atlas.Find(*paint.sprite, placement.DensityOf(*paint.sprite, vertices, corners));
+        state.texture = region.texture;
+        placement.uv = region.uv;
+    }
+    Batcher::Batch& batch = _batcher.BatchFor(state, bounds);
+    for (size_t i = 0; i + corners <= vertices.size(); i += corners) {
+        AddFan(batch, static_cast<uint32_t>(_batcher.Vertices().size()), corners);
+        for (const Vertex& vertex : vertices.subspan(i, corners)) {
+            _batcher.Add(placement.Place(vertex));
+        }
+    }
+}
+
+void DrawList::AddMesh(const Paint& paint, const Mesh& mesh) {
+    const Placement placement(_view, paint);
+    const Mat4 toTarget = _view * paint.transform;
+    const glm::mat3 viewAxes = glm::transpose(glm::mat3(_view));
+    const glm::mat3 turn =
+        glm::transpose(glm::mat3(Normalized(viewAxes[0]), Normalized(viewAxes[1]), Normalized(viewAxes[2])));
+    const glm::mat3 normalToView = turn * glm::transpose(glm::inverse(glm::mat3(paint.transform)));
+
+    const auto first = static_cast<uint32_t>(_batcher.Vertices().size());
+    Rect bounds = noBounds;
+    for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
+        const Vec3 position = toTarget * Vec4(mesh.Vertices()[i], 1);
+        const Color color = Lit(mesh.Colors()[i] * placement.tint, Normalized(normalToView * mesh.Normals()[i]));
+        Enclose(bounds, position);
+        _batcher.Add({position, {}, {}, placement.Premultiplied(color)});
+    }
+    if (!IsInView(bounds)) {
+        return;
+    }
+
+    BatchState state = StateOf(paint);
+    state.depthTested = true;
+    std::vector<uint32_t>& indices = _batcher.BatchFor(state, bounds).indices;
+    const std::span<const BatchVertex> placed = _batcher.Vertices().subspan(first);
+    const float front = glm::determinant(glm::mat3(toTarget)) > 0 ? -1 : 1;
+    for (const Mesh::Triangle& triangle : mesh.Triangles()) {
+        const auto at = [&](int corner) { return Vec2(placed[triangle[corner]].position); };
+        if (Cross(at(1) - at(0), at(2) - at(0)) * front > 0) {
+            indices.insert(indices.end(), {first + triangle[0], first + triangle[1], first + triangle[2]});
+        }
+    }
+}
+
+void DrawList::PushClip(const Rect& rect) {
+    const Rect pixels = Placement(_view, {}).BoundsOf(Quad(rect));
+    const Vec2 min = glm::max(glm::round(pixels.min), _clips.back().min);
+    _clips.push_back({min, glm::max(min, glm::min(glm::round(pixels.max), _clips.back().max))});
+}
+
+BatchState DrawList::StateOf(const Paint& paint) const {
+    const bool shaded = paint.material && paint.material->NeedsShader();
+    return {.texture = paint.texture,
+            .material = shaded ? paint.material : nullptr,
+            .clip = _clips.back(),
+            .masking = paint.masking};
+}
+
+}  // namespace Platform

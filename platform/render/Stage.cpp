@@ -1,0 +1,56 @@
+#include "platform/render/Stage.h"
+
+#include "platform/core/Faults.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Platform {
+
+std::vector<Camera*> Stage::Cameras() {
+    std::vector<Camera*> cameras;
+    Get()._cameras.ForEach([&](Camera& camera) { cameras.push_back(&camera); });
+    std::ranges::stable_sort(cameras, {},
+                             [](Camera* camera) { return std::pair(!camera->TargetTexture(), camera->Depth()); });
+    return cameras;
+}
+
+const SortingGroup* Stage::GroupOf(const SceneObject* object) {
+    const auto& groups = Get()._groups;
+    for (; object && !groups.empty(); object = object->Parent().Get()) {
+        if (const auto found = groups.find(object); found != groups.end()) {
+            return found->second;
+        }
+    }
+    return nullptr;
+}
+
+void Stage::Draw(DrawList& list, const Camera* camera) {
+    _ungrouped.clear();
+    _members.clear();
+    _drawables.ForEach([&](Drawable& drawable) {
+        if (const std::optional<DrawOrder> order = drawable.OrderIn(camera)) {
+            (order->group ? _members[order->group] : _ungrouped).push_back({*order, &drawable});
+        }
+    });
+    DrawInOrder(list, _ungrouped);
+}
+
+void Stage::DrawInOrder(DrawList& list, std::vector<Entry>& entries) {
+    std::ranges::stable_sort(entries, [](const Entry& first, const Entry& second) {
+        const DrawOrder& a = first.order;
+        const DrawOrder& b = second.order;
+        return a.layer != b.layer ? a.layer < b.layer : a.order != b.order ? a.order < b.order : a.z > b.z;
+    });
+    for (const Entry& entry : entries) {
+        try {
+            entry.drawable->Draw(list);
+        } catch (...) {
+            ReportCaughtFault(dynamic_cast<const Object*>(entry.drawable));
+        }
+        if (const auto members = _members.find(entry.drawable); members != _members.end()) {
+            DrawInOrder(list, members->second);
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "platform/app/Scenes.h"
+#include "platform/desktop/GlSurface.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Compositor.h"
+#include "platform/render/ImageFile.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteRenderer.h"
+#include "tests/support/Snapshot.h"
+#include "tests/support/TestApp.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A camera and `objects` on the real renderer. "Square" is a template one unit wide.
+struct Studio {
+    explicit Studio(std::string_view objects, TestApp::ContentFiles files = {})
+        : app(fmt::format("objects: [{{name: Camera, Camera: {{layers: 0}}}}, {}]", objects),
+              WithSquare(std::move(files))) {
+        app.screen.windowSize = {960, 540};
+    }
+
+    static TestApp::ContentFiles WithSquare(TestApp::ContentFiles files) {
+        files["templates/Square.yaml"] = "SpriteRenderer: {sprite: probes/square}";
+        return files;
+    }
+
+    GlSurface surface{GlSurface::Place::Offscreen};
+    TestApp app;
+};
+
+TEST(Drawing, SpritesLieAroundTheirPivotsAndFlipAboutThem) {
+    Studio studio("{name: Flag, at: [1, 1], SpriteRenderer: {sprite: probes/flag}}");
+    EXPECT_EQ(Snapshot().At({{1.1, 1.9}, {2.9, 1.9}, {2, 1.1}, {0.9, 1.5}, {3.1, 1.5}, {2, 2.1}}), "rgbkkk");
+
+    studio.app.Get<SpriteRenderer>("Flag")->SetFlipX(true);
+    EXPECT_EQ(Snapshot().At({{0.9, 1.9}, {-0.9, 1.9}, {1.1, 1.9}}), "rgk");
+
+    studio.app.Find("Flag")->SetActive(false);
+    EXPECT_EQ(Snapshot().At({{0.9, 1.9}}), "k");
+}
+
+TEST(Drawing, OrdersByLayerThenOrderThenDistanceThenArrival) {
+    Studio studio(R"(
+        {use: Square, SpriteRenderer: {color: 00FF00, sortingLayer: Effects, sortingOrder: -9}},
+        {use: Square, SpriteRenderer: {color: FF0000, sortingOrder: 9}},
+        {use: Square, at: [2, 0, 5], SpriteRenderer: {color: 00FF00, sortingOrder: 1}},
+        {use: Square, at: [2, 0, 0], SpriteRenderer: {color: FF0000}},
+        {use: Square, at: [4, 0, 0], SpriteRenderer: {color: 00FF00}},
+        {use: Square, at: [4, 0, 5], SpriteRenderer: {color: FF0000}},
+        {use: Square, at: [6, 0], SpriteRenderer: {color: FF0000}},
+        {use: Square, at: [6, 0], SpriteRenderer: {color: 00FF00}})");
+    EXPECT_EQ(Snapshot().At({{0, 0}, {2, 0}, {4, 0}, {6, 0}}), "gggg");
+}
+
+TEST(Drawing, AGroupSortsAsOneThing) {
+    Studio studio(R"(
+        {name: Group, SortingGroup: {sortingOrder: 1}, children: [
+            {use: Square, SpriteRenderer: {color: FF0000, sortingOrder: 9}},
+            {use: Square, scale: 3, SpriteRenderer: {color: 0000FF, sortingOrder: -9}}]},
+        {use: Square, at: [0.5, 0], SpriteRenderer: {color: 00FF00, sortingOrder: 2}},
+        {use: Square, scale: 5})");
+    EXPECT_EQ(Snapshot().At({{0.3, 0}, {-0.3, 0}, {-1, 0}, {-2, 0}}), "grbw");
+
+    studio.app.Get<SortingGroup>("Group")->DestroyNow();
+    EXPECT_EQ(Snapshot().At({{0.3, 0}, {-1, 0}}), "rw");
+}
+
+TEST(Drawing, MasksHideByTheShapeOfTheirSprite) {
+    Studio studio(R"(
+        {use: Square, scale: 3, SpriteRenderer: {color: FF0000, maskInteraction: VisibleOutsideMask, sortingOrder: 2}},
+        {use: Square, scale: 4, SpriteRenderer: {color: 00FF00, maskInteraction: VisibleInsideMask}},
+        {name: Backdrop, SpriteRenderer: {sprite: probes/backdrop, color: 000000, sortingLayer: Background}},
+        {name: Mask, SpriteMask: {sprite: probes/disc}})");
+    EXPECT_EQ(Snapshot().At({{0.7, 0}, {0.75, 0.4}, {1.8, 0}}), "grk");
+
+    studio.app.Find("Mask")->SetActive(false);
+    EXPECT_EQ(Snapshot().At({{0, 0}}), "r");
+}
+
+TEST(Drawing, BlendsAlphaAndAddsLight) {
+    Studio studio(R"(
+        {name: Backdrop, SpriteRenderer: {sprite: probes/backdrop}},
+        {use: Square, SpriteRenderer: {color: 0000FF80}},
+        {use: Square, at: [2, 0], SpriteRenderer: {color: 0000FF, material: Additive}})");
+    const Snapshot snapshot;
+    EXPECT_EQ(snapshot.PixelAt({0, 0}), (Pixel{127, 0, 128, 255}));
+    EXPECT_EQ(snapshot.At({{2, 0}, {-9.5, -5.3}, {9.5, 5.3}}), "mrr");
+}
+
+TEST(Drawing, AMaterialCopyChangesOneRendererAndCostsADrawCallOnlyWhileAtWork) {
+    Studio studio(R"(
+        {use: Square, name: Lit, SpriteRenderer: {color: FF0000, material: Highlight}},
+        {use: Square, at: [2, 0], SpriteRenderer: {color: FF0000, material: Highlight}})");
+    Material& own = studio.app.Get<SpriteRenderer>("Lit")->OwnMaterial();
+    EXPECT_EQ(Snapshot().At({{0, 0}, {2, 0}}), "rr");
+    EXPECT_EQ(Compositor::DrawCalls(), 1);
+
+    own.SetFloat("_hl_value", 1);
+    EXPECT_EQ(Snapshot().At({{0, 0}, {2, 0}}), "wr");
+    EXPECT_EQ(Compositor::DrawCalls(), 2);
+}
+
+TEST(Drawing, ShadersGetVectorsColorsAndTextures) {
+    Studio studio(R"(
+        {use: Square, SpriteRenderer: {material: {shader: Sum, vectors: {part: [0, 0, 1, 0]}, textures: {layer: probes/flag}}}},
+        {use: Square, at: [2, 0], SpriteRenderer: {material: {shader: Sum, colors: {part: 00FF00}}}})",
+                  {{"shaders/Sum.glsl", R"(uniform vec3 part; uniform sampler2D layer;
+                                           vec4 Shade() { return vec4(texture(layer, spriteUv).rgb + part, 1); })"}});
+    EXPECT_EQ(Snapshot().At({{-0.3, 0.3}, {0.3, 0.3}, {2, 0}}), "mcg");
+}
+
+TEST(Drawing, ShapesShareADrawCallUnlessAnotherLiesBetweenThem) {
+    Studio studio(R"(
+        {use: Square, SpriteRenderer: {color: FF0000}},
+        {name: Line, LineRenderer: {points: [[-1, 0], [1, 0]], widths: 0.4, color: 00FF00}},
+        {use: Square, name: Last, at: [4, 0], SpriteRenderer: {color: 0000FF}})");
+    EXPECT_EQ(Snapshot().At({{0, 0}, {0, 0.3}, {4, 0}}), "grb");
+    EXPECT_EQ(Compositor::DrawCalls(), 2);
+
+    studio.app.Find("Last")->SetPosition({0.6, 0, 0});
+    EXPECT_EQ(Snapshot().At({{0, 0}, {0.3, 0}}), "gb");
+    EXPECT_EQ(Compositor::DrawCalls(), 3);
+}
+
+TEST(Drawing, TrimmingLosesNothingOfASpriteAtAnySize) {
+    Studio studio("{name: Disc, SpriteRenderer: {sprite: probes/disc}}");
+    for (float scale : {0.5f, 1.0f, 6.0f, 2.0f}) {
+        studio.app.Find("Disc")->SetLocalScale(Vec3(scale));
+        const Snapshot snapshot;
+        for (float degrees = 0; degrees < 360; degrees += 15) {
+            const Vec2 out = FromEuler({0, 0, degrees}) * Vec3(1, 0, 0);
+            EXPECT_EQ(snapshot.At({out * (0.79f * scale - 0.05f), out * (0.81f * scale + 0.05f)}), "wk")
+                << scale << ' ' << degrees;
+        }
+    }
+}
+
+TEST(Drawing, ALineRepeatsItsSprite) {
+    Studio studio(
+        "{name: Road, LineRenderer: {points: [[0, 0], [3, 0], [5, 0]], widths: 1, sprite: probes/flag, tileLength: "
+        "2}}");
+    EXPECT_EQ(Snapshot().At({{0.5, 0.3}, {1.5, 0.3}, {2.5, 0.3}, {3.5, 0.3}, {4.5, 0.3}, {5.5, 0.3}, {3, -0.3}}),
+              "rgrgrkb");
+}
+
+TEST(Drawing, ACameraFilmsLitAndDepthTestedMeshesForASprite) {
+    Studio studio(R"(
+        {use: Square, name: Unit, scale: 4, SpriteRenderer: {material: Filmed}},
+        {use: Square, scale: 6, SpriteRenderer: {color: 0000FF, sortingOrder: -1}},
+        {name: Film, Camera: {targetSize: [128, 128], orthographicSize: 2, layers: 8}},
+        {name: Model, layer: 8, MeshRenderer: {solids: [
+            {shape: Sphere, size: 2, position: [0, 0, 2], color: FF0000},
+            {shape: Box, size: [3, 1, 1], position: [0, 0, 5], color: 00FF00}]}})");
+    studio.app.Get<SpriteRenderer>("Unit")->OwnMaterial().SetTexture("RenTexture2D",
+                                                                     studio.app.Get<Camera>("Film")->TargetTexture());
+
+    const Snapshot snapshot;
+    EXPECT_GT(snapshot.PixelAt({0, 0}).r, 200);
+    EXPECT_EQ(snapshot.PixelAt({0, 0}).g, 0);
+    EXPECT_GT(snapshot.PixelAt({1.3, 0}).g, 200);
+    EXPECT_GT(snapshot.PixelAt({-0.5, 0.5}).r, snapshot.PixelAt({0.5, -0.5}).r + 50);
+    EXPECT_EQ(snapshot.At({{1.5, 1.5}}), "b");
+}
+
+TEST(Drawing, PostProcessingShadesTheCornersOfTheWorldOnly) {
+    Studio studio(R"(
+        {name: Backdrop, SpriteRenderer: {sprite: probes/backdrop}},
+        {use: Square, at: [9.4, 5.2], SpriteRenderer: {sortingLayer: Interface}})");
+    Camera::Main()->SetPostProcessing(true);
+    EXPECT_EQ(Snapshot().At({{0, 0}, {-9.58, -5.38}, {9.58, 5.38}}), "r?w");
+}
+
+TEST(Drawing, TheBlurredCopySoftensEdges) {
+    Studio studio("{use: Square, at: [-10, 0], scale: 20}");
+    const Image blurred = Compositor::CaptureBlurred();
+    const auto redAt = [&](float share) { return int(blurred.At(share * blurred.Size().x, 0).r); };
+    EXPECT_EQ(redAt(0.4f), 255);
+    EXPECT_NEAR(redAt(0.503f), 80, 50);
+    EXPECT_EQ(redAt(0.6f), 0);
+}
+
+TEST(Drawing, DamagedPicturesAndShadersAreFaultsThatShowSomethingHarmless) {
+    const std::string whole = ImageFile::EncodePng(Image({100, 100}, WhitePixel));
+    Studio studio(
+        R"(
+        {name: Junk, SpriteRenderer: {sprite: junk}},
+        {name: Cut, at: [2, 0], SpriteRenderer: {sprite: cut}},
+        {use: Square, at: [4, 0], SpriteRenderer: {material: {shader: Broken}}})",
+        {{"art/junk.png", "no picture"}, {"art/cut.png", whole.substr(0, 60)}, {"shaders/Broken.glsl", "nonsense"}});
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(Snapshot().At({{0, 0}, {2, 0}, {4, 0}}), "??w");
+    }
+    EXPECT_THAT(studio.app.TakeFaults(),
+                ElementsAre(HasSubstr("junk.png"), HasSubstr("cut.png"), HasSubstr("does not compile")));
+}
+
+TEST(Drawing, PicturesComeBackAfterAChangeOfScene) {
+    Studio studio("{name: Backdrop, SpriteRenderer: {sprite: probes/backdrop}}, {use: Square}");
+    EXPECT_EQ(Snapshot().At({{0, 0}, {2, 0}}), "wr");
+    Scenes::Load("Gallery");
+    studio.app.Seconds(0.5f);
+    EXPECT_NE(Snapshot().At({{0, 0}, {2, 0}}), "wr");
+    Scenes::Load("Test");
+    EXPECT_EQ(Snapshot().At({{0, 0}, {2, 0}}), "wr");
+}
+
+}  // namespace
+}  // namespace Platform
