@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Nesting.h"
 #include "platform/core/Object.h"
 
 namespace Platform {
@@ -44,7 +45,7 @@ public:
     }
 
     void Raise(Args... args) {
-        Raising raising(_depth);
+        Nesting raising(_depth);
         for (size_t i = 0, count = _subscribers.size(); i < count; ++i) {
             if (_subscribers[i]->owner.IsAlive()) {
                 _subscribers[i]->callback(args...);
@@ -60,12 +61,6 @@ private:
         Identity owner;
         Subscription id;
         std::function<void(Args...)> callback;
-    };
-
-    struct Raising {
-        explicit Raising(int& depth) : depth(++depth) {}
-        ~Raising() { --depth; }
-        int& depth;
     };
 
     template <class Predicate>

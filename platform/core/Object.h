@@ -41,6 +41,8 @@ protected:
     void Expire();
 
 private:
+    friend struct ReleaseBetweenFrames;
+
     Identity _identity;
 };
 

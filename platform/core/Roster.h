@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Nesting.h"
+
 namespace Platform {
 
 /// A member's place in one `Roster`. The member keeps it.
@@ -61,7 +63,7 @@ public:
     template <class Visit>
     void ForEach(Visit&& visit) {
         CloseGaps();
-        Walk walk(_walks);
+        Nesting walk(_walks);
         for (size_t i = 0, count = _entries.size(); i < count; ++i) {
             if (T* member = _entries[i].member) {
                 visit(*member);
@@ -73,12 +75,6 @@ private:
     struct Entry {
         T* member;
         RosterSeat* seat;
-    };
-
-    struct Walk {
-        explicit Walk(int& walks) : walks(++walks) {}
-        ~Walk() { --walks; }
-        int& walks;
     };
 
     void CloseGaps() {

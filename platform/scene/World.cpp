@@ -23,7 +23,11 @@ World::World() : _backstage(new SceneObject("")) {
     _roots.push_back(MakeRoot(activeScene));
 }
 
-World::~World() = default;
+World::~World() {
+    _roots.clear();
+    _backstage.reset();
+    ReleaseDestroyed();
+}
 
 std::unique_ptr<SceneObject> World::MakeRoot(uint64_t rank) {
     std::unique_ptr<SceneObject> root(new SceneObject(""));
@@ -236,7 +240,11 @@ void World::DestroyDoomed() {
 }
 
 void World::ReleaseDestroyed() {
-    _graveyard.clear();
+    // One by one: what is released may drop objects of its own.
+    while (!_graveyard.empty()) {
+        std::unique_ptr<Object> released = std::move(_graveyard.back());
+        _graveyard.pop_back();
+    }
 }
 
 void World::Shutdown() {

@@ -79,6 +79,7 @@ public:
 private:
     friend class Behaviour;
     friend class SceneObject;
+    friend struct ReleaseBetweenFrames;
 
     struct Doomed {
         Ref<SceneObject> object;
