@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Namespaces.h"
+#include "platform/core/Object.h"
 #include "platform/storage/nrbf/Serializable.h"
 
 namespace Vorlune::Common {
@@ -35,11 +36,20 @@ private:
 ///
 /// A game derives its own profile from it: it gives `SavedClass`, maps its own fields and then calls this class's
 /// `MapMembers`, and declares a `ProfileClass` so that its files can be read.
-class PlayerProfile : public Nrbf::Serializable {
+class PlayerProfile : public Object, public Nrbf::Serializable {
 public:
-    /// Also the name of the profile's file.
+    using Factory = std::unique_ptr<PlayerProfile> (*)();
+
+    static constexpr float DefaultVolume = 0.5f;
+
+    template <class T>
+    static std::unique_ptr<PlayerProfile> Make() {
+        return std::make_unique<T>();
+    }
+
+    /// Also the name of the profile's file, which is why only the profile manager can change it.
     const std::string& PlayerName() const { return _playerName; }
-    void SetPlayerName(std::string name) { _playerName = std::move(name); }
+
     bool Fullscreen() const { return _fullscreen; }
     void SetFullscreen(bool fullscreen) { _fullscreen = fullscreen; }
     bool SystemCursor() const { return _systemCursor; }
@@ -68,24 +78,24 @@ protected:
 private:
     template <class T>
     friend struct ProfileClass;
+    friend class ProfileManager;
 
-    using Factory = std::unique_ptr<PlayerProfile> (*)();
+    void SetPlayerName(std::string name) { _playerName = std::move(name); }
+
     static std::vector<Factory>& Factories();
 
     std::string _playerName;
     bool _fullscreen = true;
     bool _systemCursor = false;  // the system's pointer in place of the game's cursor
-    float _soundVolume = 0.5f;
-    float _musicVolume = 0.5f;
+    float _soundVolume = DefaultVolume;
+    float _musicVolume = DefaultVolume;
     std::vector<PeristentResource> _peristentResources;
 };
 
 /// Lets profile files be read as `T`: put `const ProfileClass<T> profileClass;` in its source file.
 template <class T>
 struct ProfileClass {
-    ProfileClass() {
-        PlayerProfile::Factories().push_back([]() -> std::unique_ptr<PlayerProfile> { return std::make_unique<T>(); });
-    }
+    ProfileClass() { PlayerProfile::Factories().push_back(PlayerProfile::Make<T>); }
 };
 
 }  // namespace Vorlune::Common

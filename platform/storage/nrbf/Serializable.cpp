@@ -1,5 +1,7 @@
 #include "platform/storage/nrbf/Serializable.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
