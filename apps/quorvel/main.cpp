@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Scenes.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/MixerSoundDevice.h"
 
 using namespace Platform;
 
@@ -15,7 +16,8 @@ void Play() {
     Application application({.productName = Quorvel::productName,
                              .version = Quorvel::productVersion,
                              .folders = Folders::OfUser(Quorvel::productName),
-                             .seed = std::random_device()()});
+                             .seed = std::random_device()(),
+                             .openSound = OpenSoundDevice});
     Scenes::Load(Quorvel::firstScene);
     if (Scenes::ActiveName().empty()) {
         throw std::runtime_error("The game's data folder is missing or damaged.");

@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include "platform/app/Scenes.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Log.h"
@@ -28,7 +29,8 @@ struct Application::Parts {
     explicit Parts(const Settings& settings)
         : random(settings.seed),
           preferences(settings.folders.persistentData / "preferences"),
-          content(ContentRoots(settings)) {
+          content(ContentRoots(settings)),
+          listener(settings.openSound ? settings.openSound() : std::make_unique<SilentSoundDevice>()) {
         scenes.ActiveSceneChanged.Add(&compositor, &Compositor::HandleSceneChanged);
     }
 
@@ -37,6 +39,7 @@ struct Application::Parts {
     Input input;
     Preferences preferences;
     ContentLibrary content;
+    AudioListener listener;
     Compositor compositor;
     Scheduler scheduler;
     AsyncQueue operations;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/storage/Folders.h"
 
 namespace Platform {
+
+class SoundDevice;
 
 enum class PlatformKind { Linux, Windows, MacOS, Android, IOS };
 
@@ -24,6 +27,7 @@ public:
         PlatformKind platform = PlatformKind::Linux;
         bool inEditor = false;
         uint64_t seed = 0;
+        std::function<std::unique_ptr<SoundDevice>()> openSound;  // without it the game is silent
     };
 
     explicit Application(Settings settings);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -12,6 +13,11 @@ struct SoundFile {
     std::filesystem::path path;
     bool streamed = false;  // decoded while it plays; one such file is heard at a time, the one started last
 };
+
+/// From 0 to 1. What is not a number is silence: volumes come from save files too.
+inline float LimitedVolume(float volume) {
+    return volume > 0 ? std::min(volume, 1.0f) : 0;
+}
 
 /// The loudspeaker. It is only told, never asked: whether a sound still plays follows from its length and the
 /// application's clock, so the game runs the same with any device.

@@ -74,7 +74,8 @@ void TestApp::Restart() {
                                                .contentOverrides = {_folder.Path() / "content", QUORVEL_FIXTURES_DIR},
                                                .platform = _options.platform,
                                                .inEditor = _options.inEditor,
-                                               .seed = _options.seed});
+                                               .seed = _options.seed,
+                                               .openSound = _options.openSound});
 }
 
 Ref<SceneObject> TestApp::Find(std::string_view path) const {

@@ -32,6 +32,7 @@ public:
         bool inEditor = false;
         uint64_t seed = 1;
         int framesPerSecond = 60;
+        std::function<std::unique_ptr<SoundDevice>()> openSound;
     };
 
     /// Starts without a scene.
