@@ -1,0 +1,55 @@
+#include <set>
+
+#include <fmt/core.h>
+
+#include "engine/common/localization/Locale.h"
+#include "platform/content/ContentCheck.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/storage/Files.h"
+
+namespace Vorlune::Common {
+namespace {
+
+/// Declares the text keys, and reports where one language has a key that another lacks.
+void CheckTables(ContentLibrary& library, Symbols& symbols, std::vector<std::string>& mistakes) {
+    std::map<std::string, std::optional<StringTable>> tables;
+    std::set<std::string> keys;
+    for (SystemLanguage language : TranslatedLanguages) {
+        std::optional<StringTable>& table = tables[TableFileOf(language)];
+        if (auto file = library.FindFile(TableFileOf(language))) {
+            table = ParseStringTable(Files::Read(*file));
+            for (const auto& [key, text] : *table) {
+                keys.insert(key);
+                symbols.Declare(LocalizationKey, key);
+            }
+        }
+    }
+    for (const auto& [file, table] : tables) {
+        for (const std::string& key : keys) {
+            if (!table) {
+                mistakes.push_back(file + ": the table is missing");
+                break;
+            }
+            if (!table->contains(key)) {
+                mistakes.push_back(fmt::format("{}: there is no text '{}'", file, key));
+            }
+        }
+    }
+}
+
+/// Declares the names of the pictures that any language has.
+void DeclareImages(ContentLibrary& library, Symbols& symbols, std::vector<std::string>&) {
+    if (auto folder = library.FindFile(LocalizationPath)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(*folder)) {
+            if (entry.path().extension() == ".png") {
+                symbols.Declare(LocalizationImageName, entry.path().filename().string());
+            }
+        }
+    }
+}
+
+const ContentCheckStep tableStep(CheckTables);
+const ContentCheckStep imageStep(DeclareImages);
+
+}  // namespace
+}  // namespace Vorlune::Common
