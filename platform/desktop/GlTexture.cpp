@@ -26,7 +26,7 @@ GlTexture::~GlTexture() {
 
 void GlTexture::Bind() {
     glBindTexture(GL_TEXTURE_2D, _name);
-    const std::vector<Texture::Patch> patches = _source->TakePatches();
+    const std::list<Texture::Patch> patches = _source->TakePatches();
     if (!std::exchange(_hasStorage, true)) {
         const Vec2Int size = _source->Size();
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);

@@ -55,8 +55,7 @@ void Compositor::Draw(Texture* screen) {
 
     bool painted = false;
     for (const Camera* camera : Stage::Cameras()) {
-        _list.Begin(camera->View(), camera->PixelSize());
-        _stage.Draw(_list, camera);
+        Fill(camera);
         if (Texture* texture = camera->TargetTexture().Get()) {
             Submit(texture, camera->Background());
         } else {
@@ -65,13 +64,19 @@ void Compositor::Draw(Texture* screen) {
         }
     }
 
-    _list.Begin(Mat4(1), Screen::Size());
-    _stage.Draw(_list, nullptr);
+    Fill(nullptr);
     if (const Ref<Camera> camera = Camera::Main()) {
         _gizmos.Draw(_list, *camera);
     }
     _debugInterface.Draw(_list);
     Submit(screen, painted ? std::nullopt : std::optional(black));
+}
+
+void Compositor::Fill(const Camera* camera) {
+    do {
+        _list.Begin(camera ? camera->View() : Mat4(1), camera ? camera->PixelSize() : Screen::Size());
+        _stage.Draw(_list, camera);
+    } while (_atlas.DecodeMissing());
 }
 
 void Compositor::Submit(Texture* target, std::optional<Color> background) {

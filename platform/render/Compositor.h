@@ -31,6 +31,7 @@ public:
 
 private:
     void Draw(Texture* screen);
+    void Fill(const Camera* camera);
     void Submit(Texture* target, std::optional<Color> background);
 
     Stage _stage;

@@ -116,11 +116,14 @@ void DrawList::AddSprite(const Paint& paint, const Rect& rect) {
     if (placement.tint.a <= 0 || !IsInView(bounds)) {
         return;
     }
-    const SpriteAtlas::Region& region = _atlas.Find(*paint.sprite, placement.DensityOf(*paint.sprite, whole, 4));
-    placement.uv = region.uv;
+    const SpriteAtlas::Region* region = _atlas.Find(*paint.sprite, placement.DensityOf(*paint.sprite, whole, 4));
+    if (!region) {
+        return;
+    }
+    placement.uv = region->uv;
     BatchState state = StateOf(paint);
-    state.texture = region.texture;
-    state.opaque = region.opaque && placement.white.a == 255 && !state.material && state.masking == Masking::None;
+    state.texture = region->texture;
+    state.opaque = region->opaque && placement.white.a == 255 && !state.material && state.masking == Masking::None;
 
     const Rect& target = _clips.front();
     if (state.opaque && placement.right.y == 0 && placement.up.x == 0 && state.clip == target &&
@@ -130,11 +133,11 @@ void DrawList::AddSprite(const Paint& paint, const Rect& rect) {
     }
 
     const bool trimmed = !state.material || !state.material->FillsRectangle();
-    const Rect box = trimmed ? region.box : Rect{{0, 0}, {1, 1}};
+    const Rect box = trimmed ? region->box : Rect{{0, 0}, {1, 1}};
     const std::array<Vec2, 4> corners{{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}};
     const float area = std::abs(Cross(placement.right, placement.up) * rect.Size().x * rect.Size().y);
-    const bool cut = trimmed && region.cutOff * area > worthCutting;
-    const std::span<const Vec2> shape = cut ? std::span<const Vec2>(region.outline) : corners;
+    const bool cut = trimmed && region->cutOff * area > worthCutting;
+    const std::span<const Vec2> shape = cut ? std::span<const Vec2>(region->outline) : corners;
 
     const auto first = static_cast<uint32_t>(_batcher.Vertices().size());
     Rect drawn = noBounds;
@@ -162,10 +165,13 @@ void DrawList::AddPolygons(const Paint& paint, std::span<const Vertex> vertices,
     }
     BatchState state = StateOf(paint);
     if (paint.sprite) {
-        const SpriteAtlas::Region& region =
+        const SpriteAtlas::Region* region =
             _atlas.Find(*paint.sprite, placement.DensityOf(*paint.sprite, vertices, corners));
-        state.texture = region.texture;
-        placement.uv = region.uv;
+        if (!region) {
+            return;
+        }
+        state.texture = region->texture;
+        placement.uv = region->uv;
     }
     Batcher::Batch& batch = _batcher.BatchFor(state, bounds);
     for (size_t i = 0; i + corners <= vertices.size(); i += corners) {

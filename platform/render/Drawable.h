@@ -27,7 +27,7 @@ public:
     /// Its place in the pass of this camera, or in the overlay for null; nothing when it is not part of that pass.
     virtual std::optional<DrawOrder> OrderIn(const Camera* camera) const = 0;
 
-    /// Never called in a headless game, so nothing but the picture may depend on it.
+    /// Called any number of times a frame, and never in a headless game, so nothing but the picture may depend on it.
     virtual void Draw(DrawList& list) = 0;
 
 protected:

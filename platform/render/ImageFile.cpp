@@ -4,12 +4,15 @@
 #include <memory>
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace Platform::ImageFile {
 
 namespace {
 
 constexpr int64_t longestSide = 8192;
+constexpr int64_t pngSignature = 0x8950;
+constexpr int64_t jpegSignature = 0xffd8;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -53,13 +56,48 @@ std::optional<Vec2Int> ReadJpegSize(std::istream& in) {
     return std::nullopt;
 }
 
+int BottomUpStride(const Image& image) {
+    return -4 * image.Size().x;
+}
+
+/// Straight into the image: memory that is touched for the first time costs as much as the decoding.
+std::optional<Image> ReadPng(const std::filesystem::path& file) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> release(&png, png_image_free);
+    if (!png_image_begin_read_from_file(&png, file.c_str()) || std::max(png.width, png.height) > longestSide) {
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image(Vec2Int(png.width, png.height));
+    if (!png_image_finish_read(&png, nullptr, image.Pixels().data(), BottomUpStride(image), nullptr)) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<Image> ReadJpeg(const std::filesystem::path& file) {
+    // Once and for all, or each thread would start the decoder for itself.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG);
+    const Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!surface) {
+        return std::nullopt;
+    }
+    Image image({surface->w, surface->h});
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.Pixels().data(), surface->w * 4) != 0) {
+        return std::nullopt;
+    }
+    image.FlipRows();
+    return image;
+}
+
 }  // namespace
 
 std::optional<Vec2Int> ReadSize(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     switch (ReadBigEndian(in, 2)) {
-        case 0x8950: return ReadPngSize(in);
-        case 0xffd8: return ReadJpegSize(in);
+        case pngSignature: return ReadPngSize(in);
+        case jpegSignature: return ReadJpegSize(in);
         default: return std::nullopt;
     }
 }
@@ -68,34 +106,22 @@ std::optional<Image> Read(const std::filesystem::path& file) {
     if (!ReadSize(file)) {
         return std::nullopt;
     }
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) {
-        return std::nullopt;
-    }
-    Image image({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        const char* row = static_cast<const char*>(surface->pixels) + size_t(surface->h - 1 - y) * surface->pitch;
-        std::copy_n(reinterpret_cast<const Pixel*>(row), surface->w, &image.At(0, y));
-    }
-    return image;
+    std::ifstream in(file, std::ios::binary);
+    return ReadBigEndian(in, 2) == pngSignature ? ReadPng(file) : ReadJpeg(file);
 }
 
-std::string EncodePng(Image image) {
-    image.FlipRows();
-    const Vec2Int size = image.Size();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.Pixels().data(), size.x, size.y, 32, size.x * 4,
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    std::string bytes(image.Pixels().size_bytes() * 2 + 1024, 0);  // more than any picture grows to
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> memory(
-        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!surface || !memory || IMG_SavePNG_RW(surface.get(), memory.get(), 0) != 0) {
-        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+std::string EncodePng(const Image& image) {
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<uint32_t>(image.Size().x),
+                  .height = static_cast<uint32_t>(image.Size().y),
+                  .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, 0);
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.Pixels().data(), BottomUpStride(image),
+                                   nullptr)) {
+        throw std::runtime_error(std::string("cannot encode a picture: ") + png.message);
     }
-    bytes.resize(SDL_RWtell(memory.get()));
+    bytes.resize(size);
     return bytes;
 }
 

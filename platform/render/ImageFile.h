@@ -15,6 +15,6 @@ std::optional<Vec2Int> ReadSize(const std::filesystem::path& file);
 std::optional<Image> Read(const std::filesystem::path& file);
 
 /// The bytes of a file.
-std::string EncodePng(Image image);
+std::string EncodePng(const Image& image);
 
 }  // namespace Platform::ImageFile

@@ -13,6 +13,7 @@ void Renderer::Describe(Schema<Renderer>& schema) {
     schema.Field("sortingOrder", &Renderer::_sortingOrder);
     schema.Field("maskInteraction", &Renderer::_maskInteraction);
     schema.Field("material", &Renderer::_material);
+    schema.Field("cameraTextures", &Renderer::_cameraTextures);
 }
 
 Material& Renderer::OwnMaterial() {
@@ -34,6 +35,9 @@ std::optional<DrawOrder> Renderer::OrderIn(const Camera* camera) const {
 }
 
 void Renderer::HandleEnabled() {
+    for (const auto& [property, camera] : _cameraTextures) {
+        OwnMaterial().SetTexture(property, camera ? camera->TargetTexture() : nullptr);
+    }
     Stage::Add(this);
 }
 

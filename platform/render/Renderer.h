@@ -45,6 +45,7 @@ private:
     int _sortingOrder = 0;
     Masking _maskInteraction = Masking::None;
     Ref<Material> _material;
+    std::map<std::string, Ref<Camera>> _cameraTextures;  // by the property of the material that shows each
     std::unique_ptr<Material> _ownMaterial;
 };
 

@@ -46,6 +46,9 @@ public:
     /// Pixels of the file to an authored pixel.
     float Scale() const { return _scale; }
 
+    /// Empty for the stand-in.
+    const std::filesystem::path& File() const { return _file; }
+
     /// Reads the file. One that turns out to be damaged is a fault, and gives the stand-in.
     Image Decode() const;
 
@@ -57,7 +60,7 @@ private:
 
     void ReadMeasures(const Node& measures);
 
-    std::filesystem::path _file;  // none for the stand-in
+    std::filesystem::path _file;
     Vec2Int _fileSize;
     float _scale = 1;
     Vec2 _pivot{0.5f, 0.5f};

@@ -1,9 +1,13 @@
 #include "platform/render/SpriteAtlas.h"
 
+#include <atomic>
+#include <future>
 #include <limits>
+#include <thread>
 
 #include <stb/stb_rect_pack.h>
 
+#include "platform/render/ImageFile.h"
 #include "platform/render/Sprite.h"
 
 namespace Platform {
@@ -83,15 +87,59 @@ SpriteAtlas::Region Trace(const Image& image, Vec2 extent) {
     return region;
 }
 
+template <class Item, class Work>
+void OnEveryCore(std::vector<Item>& items, Work work) {
+    std::atomic<size_t> next = 0;
+    const auto workOff = [&] {
+        for (size_t i; (i = next++) < items.size();) {
+            work(items[i]);
+        }
+    };
+    std::vector<std::future<void>> others;
+    while (others.size() + 1 < std::min<size_t>(items.size(), std::thread::hardware_concurrency())) {
+        others.push_back(std::async(std::launch::async, workOff));
+    }
+    workOff();
+    for (std::future<void>& other : others) {
+        other.get();
+    }
+}
+
 }  // namespace
+
+/// The part of loading a sprite that touches nothing shared.
+struct SpriteAtlas::Job {
+    void Prepare(Image image) {
+        image.Premultiply();
+        Vec2 extent = image.Size();  // halving an odd size leaves part of a pixel over
+        for (int halving = 0; halving < finest; ++halving, extent /= 2) {
+            image = image.Halved();
+        }
+        const Vec2Int size = image.Size();
+        packed = size.x * size.y <= largestPackedArea && std::max(size.x, size.y) + 2 <= pageSide;
+        const bool opaque = !packed && IsOpaque(image);
+        copies.reserve(copiesOfASprite);
+        for (; copies.size() < copiesOfASprite; extent /= 2) {
+            Region region = Trace(image, extent);
+            region.opaque = opaque;
+            Image half = image.Halved();
+            // In a page, a frame keeps the filter from reaching into the neighbours.
+            const Vec2 corner(packed ? 1 : 0);
+            Image kept = packed ? image.Extruded() : std::move(image);
+            region.uv = {corner, corner + extent};
+            copies.emplace_back(region, std::move(kept));
+            image = std::move(half);
+        }
+    }
+
+    const Sprite* sprite;
+    int finest;
+    bool packed = false;
+    std::vector<std::pair<Region, Image>> copies;  // each region's uv is still in pixels of its image
+};
 
 struct SpriteAtlas::Page {
     Page() { stbrp_init_target(&packer, pageSide, pageSide, nodes.data(), pageSide); }
-
-    std::optional<Vec2Int> Reserve(Vec2Int size) {
-        stbrp_rect rect{.w = size.x, .h = size.y};
-        return stbrp_pack_rects(&packer, &rect, 1) ? std::optional(Vec2Int(rect.x, rect.y)) : std::nullopt;
-    }
 
     Texture texture{Vec2Int(pageSide)};
     stbrp_context packer;
@@ -101,25 +149,55 @@ struct SpriteAtlas::Page {
 SpriteAtlas::SpriteAtlas() = default;
 SpriteAtlas::~SpriteAtlas() = default;
 
-const SpriteAtlas::Region& SpriteAtlas::Find(const Sprite& sprite, float density) {
+const SpriteAtlas::Region* SpriteAtlas::Find(const Sprite& sprite, float density) {
     Entry& entry = EntryOf(sprite);
+    entry.drawnInScene = true;
     const int halvings = HalvingsFor(sprite, density);
-    if (entry.copies.empty() || halvings < entry.finest) {
-        Load(entry, sprite, std::min(halvings, HalvingsFor(sprite, _screenDensity)));
+    if (!entry.missing && !entry.copies.empty() && halvings >= entry.finest) {
+        return &entry.copies[std::min(halvings - entry.finest, copiesOfASprite - 1)];
     }
-    return entry.copies[std::min(halvings - entry.finest, copiesOfASprite - 1)];
+    if (!std::exchange(entry.missing, true)) {
+        entry.finest = HalvingsFor(sprite, _screenDensity);
+        _missing.emplace_back(&sprite);
+    }
+    entry.finest = std::min(entry.finest, halvings);
+    return nullptr;
+}
+
+bool SpriteAtlas::DecodeMissing() {
+    std::vector<Job> jobs;
+    for (const Ref<const Sprite>& sprite : std::exchange(_missing, {})) {
+        jobs.push_back({&*sprite, EntryOf(*sprite).finest});
+    }
+    // The tallest first, which packs best and starts the longest jobs early.
+    std::ranges::stable_sort(jobs, std::greater(), [](const Job& job) { return job.sprite->Size().y; });
+    OnEveryCore(jobs, [](Job& job) {
+        if (std::optional<Image> image = ImageFile::Read(job.sprite->File())) {
+            job.Prepare(std::move(*image));
+        }
+    });
+    for (Job& job : jobs) {
+        if (job.copies.empty()) {
+            job.Prepare(job.sprite->Decode());  // reports the fault, as only this thread may
+        }
+        Store(job);
+    }
+    return !jobs.empty();
 }
 
 void SpriteAtlas::Trim() {
     if (_pages.size() > pagesKept) {
-        _entries.clear();
+        std::erase_if(_entries, [](const auto& item) { return item.second.ownTextures.empty(); });
         _pages.clear();
     }
-    std::erase_if(_entries, [](const auto& item) { return !item.second.ownTextures.empty(); });
+    std::erase_if(_entries,
+                  [](const auto& item) { return !item.second.ownTextures.empty() && !item.second.drawnInScene; });
+    for (auto& [slot, entry] : _entries) {
+        entry.drawnInScene = false;
+    }
 }
 
 void SpriteAtlas::Sweep() {
-    _replaced.clear();
     std::erase_if(_entries, [](const auto& item) { return !item.second.sprite.IsAlive(); });
 }
 
@@ -131,49 +209,31 @@ SpriteAtlas::Entry& SpriteAtlas::EntryOf(const Sprite& sprite) {
     return entry;
 }
 
-void SpriteAtlas::Load(Entry& entry, const Sprite& sprite, int finest) {
-    std::ranges::move(entry.ownTextures, std::back_inserter(_replaced));
-    entry.ownTextures.clear();
+void SpriteAtlas::Store(Job& job) {
+    Entry& entry = EntryOf(*job.sprite);
+    entry.missing = false;
     entry.copies.clear();
-    entry.finest = finest;
-
-    Image image = sprite.Decode();
-    image.Premultiply();
-    Vec2 extent = image.Size();  // halving an odd size leaves part of a pixel over
-    for (int halving = 0; halving < finest; ++halving) {
-        image = image.Halved();
-        extent /= 2;
-    }
-
-    const Vec2Int size = image.Size();
-    const bool packed = size.x * size.y <= largestPackedArea && std::max(size.x, size.y) + 2 <= pageSide;
-    const bool opaque = !packed && IsOpaque(image);
-    while (entry.copies.size() < copiesOfASprite) {
-        Region& region = entry.copies.emplace_back(Trace(image, extent));
-        Image half = image.Halved();
-        if (packed) {
-            Pack(region, image, extent);
+    entry.ownTextures.clear();
+    for (auto& [region, image] : job.copies) {
+        Vec2Int corner;
+        if (job.packed) {
+            std::tie(region.texture, corner) = Reserve(image.Size());
         } else {
             region.texture = entry.ownTextures.emplace_back(std::make_unique<Texture>(image.Size())).get();
-            region.uv = {{0, 0}, extent / Vec2(image.Size())};
-            region.opaque = opaque;
-            region.texture->WritePremultiplied({0, 0}, std::move(image));
         }
-        image = std::move(half);
-        extent /= 2;
+        const Vec2 size = region.texture->Size();
+        region.uv = {(region.uv.min + Vec2(corner)) / size, (region.uv.max + Vec2(corner)) / size};
+        region.texture->WritePremultiplied(corner, std::move(image));
+        entry.copies.push_back(region);
     }
 }
 
-void SpriteAtlas::Pack(Region& region, const Image& image, Vec2 extent) {
-    Image framed = image.Extruded();  // or the filter would reach into the neighbours
+std::pair<Texture*, Vec2Int> SpriteAtlas::Reserve(Vec2Int size) {
     for (size_t i = 0;; ++i) {
         Page& page = i < _pages.size() ? *_pages[i] : *_pages.emplace_back(std::make_unique<Page>());
-        if (const std::optional<Vec2Int> corner = page.Reserve(framed.Size())) {
-            const Vec2 min = *corner + 1;
-            region.texture = &page.texture;
-            region.uv = {min / float(pageSide), (min + extent) / float(pageSide)};
-            page.texture.WritePremultiplied(*corner, std::move(framed));
-            return;
+        stbrp_rect rect{.w = size.x, .h = size.y};
+        if (stbrp_pack_rects(&page.packer, &rect, 1)) {
+            return {&page.texture, {rect.x, rect.y}};
         }
     }
 }

@@ -30,35 +30,43 @@ public:
     SpriteAtlas();
     ~SpriteAtlas();
 
-    /// The copy to draw at `density` pixels to the authored pixel. Good until the next call.
-    const Region& Find(const Sprite& sprite, float density);
+    /// The copy to draw at `density` pixels to the authored pixel. Null when it has yet to be decoded.
+    const Region* Find(const Sprite& sprite, float density);
+
+    /// Decodes all that `Find` could not give, on every core. True when there was any: what was drawn since the last
+    /// call must then be drawn again.
+    bool DecodeMissing();
 
     /// The least density that sprites are decoded for, so that one which grows into view is decoded once.
     void SetScreenDensity(float density) { _screenDensity = density; }
 
-    /// Between scenes: lets the large pictures go, and the small ones too once they have piled up.
+    /// Between scenes: lets go of the large pictures that the scene now ending did not draw, and of the small ones
+    /// once they have piled up.
     void Trim();
 
-    /// Between frames: lets go of the copies that were replaced, and of those whose sprites are gone.
+    /// Between frames: lets go of the copies of sprites that are gone.
     void Sweep();
 
 private:
     struct Page;
+    struct Job;
 
     struct Entry {
         Identity sprite;
         int finest = 0;  // the halvings from the file to the first copy
         std::vector<Region> copies;
         std::vector<std::unique_ptr<Texture>> ownTextures;
+        bool missing = false;
+        bool drawnInScene = false;
     };
 
     Entry& EntryOf(const Sprite& sprite);
-    void Load(Entry& entry, const Sprite& sprite, int finest);
-    void Pack(Region& region, const Image& image, Vec2 extent);
+    void Store(Job& job);
+    std::pair<Texture*, Vec2Int> Reserve(Vec2Int size);
 
     std::unordered_map<uint32_t, Entry> _entries;  // by the slot of the sprite's identity
     std::vector<std::unique_ptr<Page>> _pages;
-    std::vector<std::unique_ptr<Texture>> _replaced;  // the frame being drawn may still name them
+    std::vector<Ref<const Sprite>> _missing;
     float _screenDensity = 1;
 };
 

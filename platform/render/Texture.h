@@ -1,7 +1,7 @@
 #pragma once
 
+#include <list>
 #include <utility>
-#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/render/Image.h"
@@ -30,11 +30,11 @@ public:
     void WritePremultiplied(Vec2Int corner, Image image) { _patches.push_back({corner, std::move(image)}); }
 
     /// For the device: what was written since it last asked.
-    std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
+    std::list<Patch> TakePatches() { return std::exchange(_patches, {}); }
 
 private:
     Vec2Int _size;
-    std::vector<Patch> _patches;
+    std::list<Patch> _patches;
 };
 
 }  // namespace Platform

@@ -51,7 +51,7 @@ std::unique_ptr<Sprite> MakeSprite(const std::filesystem::path& file, Vec2Int si
             image.At(x, y) = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), blue, alpha};
         }
     }
-    Files::Write(file, ImageFile::EncodePng(std::move(image)));
+    Files::Write(file, ImageFile::EncodePng(image));
     return Sprite::FromFile(file);
 }
 
@@ -98,10 +98,12 @@ void Measure(Setup& setup, Result& result) {
     // One call for the ground, and one for all the sprites.
     SpriteAtlas atlas;
     DrawList prepared(atlas);
-    prepared.Begin(camera->View(), Screen::Size());
-    for (const Ref<SpriteRenderer>& renderer : renderers) {
-        renderer->Draw(prepared);
-    }
+    do {
+        prepared.Begin(camera->View(), Screen::Size());
+        for (const Ref<SpriteRenderer>& renderer : renderers) {
+            renderer->Draw(prepared);
+        }
+    } while (atlas.DecodeMissing());
     const auto plainFrame = [&] {
         device.Draw({}, prepared.Batches());
         window.Swap();

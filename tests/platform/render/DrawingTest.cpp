@@ -150,14 +150,12 @@ TEST(Drawing, ALineRepeatsItsSprite) {
 
 TEST(Drawing, ACameraFilmsLitAndDepthTestedMeshesForASprite) {
     Studio studio(R"(
-        {use: Square, name: Unit, scale: 4, SpriteRenderer: {material: Filmed}},
+        {use: Square, scale: 4, SpriteRenderer: {material: Filmed, cameraTextures: {RenTexture2D: Film}}},
         {use: Square, scale: 6, SpriteRenderer: {color: 0000FF, sortingOrder: -1}},
         {name: Film, Camera: {targetSize: [128, 128], orthographicSize: 2, layers: 8}},
         {name: Model, layer: 8, MeshRenderer: {solids: [
             {shape: Sphere, size: 2, position: [0, 0, 2], color: FF0000},
             {shape: Box, size: [3, 1, 1], position: [0, 0, 5], color: 00FF00}]}})");
-    studio.app.Get<SpriteRenderer>("Unit")->OwnMaterial().SetTexture("RenTexture2D",
-                                                                     studio.app.Get<Camera>("Film")->TargetTexture());
 
     const Snapshot snapshot;
     EXPECT_GT(snapshot.PixelAt({0, 0}).r, 200);
