@@ -47,11 +47,7 @@ public:
     /// The batch for a shape within `bounds`, which is to be in front of all so far. Good until the next call.
     Batch& BatchFor(const BatchState& state, const Rect& bounds);
 
-    /// Returns the vertex's index.
-    uint32_t Add(const BatchVertex& vertex) {
-        _vertices.push_back(vertex);
-        return static_cast<uint32_t>(_vertices.size() - 1);
-    }
+    void Add(const BatchVertex& vertex) { _vertices.push_back(vertex); }
 
     /// Tells that the next shape hides the whole target, so that nothing before it need be drawn.
     void Cover();

@@ -11,9 +11,6 @@ namespace Platform {
 
 namespace {
 
-/// The pixels that an outline must save to be worth its four more triangles.
-constexpr float worthCutting = 1200;
-
 constexpr Rect noBounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
 void Enclose(Rect& bounds, Vec2 point) {
@@ -22,14 +19,6 @@ void Enclose(Rect& bounds, Vec2 point) {
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
-}
-
-void AddFan(Batcher::Batch& batch, uint32_t first, uint32_t corners) {
-    for (uint32_t corner = 2; corner < corners; ++corner) {
-        batch.indices.push_back(first);
-        batch.indices.push_back(first + corner - 1);
-        batch.indices.push_back(first + corner);
-    }
 }
 
 /// The light is fixed to the camera, over the viewer's left shoulder, as it is in the painted art.
@@ -132,21 +121,10 @@ void DrawList::AddSprite(const Paint& paint, const Rect& rect) {
         _batcher.Cover();
     }
 
-    const bool trimmed = !state.material || !state.material->FillsRectangle();
-    const Rect box = trimmed ? region->box : Rect{{0, 0}, {1, 1}};
-    const std::array<Vec2, 4> corners{{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}};
-    const float area = std::abs(Cross(placement.right, placement.up) * rect.Size().x * rect.Size().y);
-    const bool cut = trimmed && region->cutOff * area > worthCutting;
-    const std::span<const Vec2> shape = cut ? std::span<const Vec2>(region->outline) : corners;
-
-    const auto first = static_cast<uint32_t>(_batcher.Vertices().size());
-    Rect drawn = noBounds;
-    for (Vec2 corner : shape) {
-        const BatchVertex vertex = placement.Place({rect.min + corner * rect.Size(), corner});
-        Enclose(drawn, vertex.position);
-        _batcher.Add(vertex);
-    }
-    AddFan(_batcher.BatchFor(state, drawn), first, static_cast<uint32_t>(shape.size()));
+    const Rect box = state.material && state.material->FillsRectangle() ? Rect{{0, 0}, {1, 1}} : region->box;
+    const std::array<Vertex, 4> trimmed =
+        Quad({rect.min + box.min * rect.Size(), rect.min + box.max * rect.Size()}, box);
+    AddPlaced(_batcher.BatchFor(state, placement.BoundsOf(trimmed)), placement, trimmed);
 }
 
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {
@@ -175,10 +153,17 @@ void DrawList::AddPolygons(const Paint& paint, std::span<const Vertex> vertices,
     }
     Batcher::Batch& batch = _batcher.BatchFor(state, bounds);
     for (size_t i = 0; i + corners <= vertices.size(); i += corners) {
-        AddFan(batch, static_cast<uint32_t>(_batcher.Vertices().size()), corners);
-        for (const Vertex& vertex : vertices.subspan(i, corners)) {
-            _batcher.Add(placement.Place(vertex));
-        }
+        AddPlaced(batch, placement, vertices.subspan(i, corners));
+    }
+}
+
+void DrawList::AddPlaced(Batcher::Batch& batch, const Placement& placement, std::span<const Vertex> polygon) {
+    const auto first = static_cast<uint32_t>(_batcher.Vertices().size());
+    for (const Vertex& vertex : polygon) {
+        _batcher.Add(placement.Place(vertex));
+    }
+    for (uint32_t corner = 2; corner < polygon.size(); ++corner) {
+        batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
     }
 }
 

@@ -41,7 +41,7 @@ public:
     void Begin(const Mat4& view, Vec2Int targetSize);
 
     /// The paint's whole sprite, which it must have, stretched over `rect`. Cheaper than a quad: transparent margins
-    /// and corners are left out.
+    /// are left out.
     void AddSprite(const Paint& paint, const Rect& rect);
 
     /// Four vertices each, in order around the quad.
@@ -65,6 +65,7 @@ private:
     struct Placement;
 
     void AddPolygons(const Paint& paint, std::span<const Vertex> vertices, int corners);
+    void AddPlaced(Batcher::Batch& batch, const Placement& placement, std::span<const Vertex> polygon);
     BatchState StateOf(const Paint& paint) const;
     bool IsInView(const Rect& pixels) const { return pixels.Overlaps(_clips.back()); }
 

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <future>
-#include <limits>
 #include <thread>
 
 #include <stb/stb_rect_pack.h>
@@ -35,56 +34,21 @@ bool IsOpaque(const Image& image) {
     return std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
-/// Finds the box and the outline of an image whose sprite spans `extent` pixels of it.
-SpriteAtlas::Region Trace(const Image& image, Vec2 extent) {
-    // The reach of the picture along x, y, x + y and x - y, with a pixel to spare for the filter.
-    Vec4 low(std::numeric_limits<float>::max());
-    Vec4 high(std::numeric_limits<float>::lowest());
-    const auto reach = [&](int x, int y) {
-        const Vec4 along(x + 0.5f, y + 0.5f, x + y + 1, x - y);
-        low = glm::min(low, along - Vec4(1, 1, 2, 2));
-        high = glm::max(high, along + Vec4(1, 1, 2, 2));
-    };
+/// As shares of `extent`, the pixels of the image that its sprite spans.
+Rect VisibleBox(const Image& image, Vec2 extent) {
+    Vec2Int min = image.Size();
+    Vec2Int max(-1);
+    const auto isVisible = [](Pixel pixel) { return pixel.a > 0; };
     for (int y = 0; y < image.Size().y; ++y) {
-        const Pixel* row = &image.At(0, y);
-        int left = 0;
-        int right = image.Size().x - 1;
-        while (left <= right && row[left].a == 0) {
-            ++left;
-        }
-        while (left < right && row[right].a == 0) {
-            --right;
-        }
-        if (left <= right) {
-            reach(left, y);
-            reach(right, y);
+        const std::span<const Pixel> row(&image.At(0, y), image.Size().x);
+        if (const auto first = std::ranges::find_if(row, isVisible); first != row.end()) {
+            min = glm::min(min, Vec2Int(first - row.begin(), y));
+            max = glm::max(max, Vec2Int(row.rend() - std::find_if(row.rbegin(), row.rend(), isVisible) - 1, y));
         }
     }
-    SpriteAtlas::Region region;
-    if (low.x > high.x) {
-        return region;
-    }
-
-    const Vec2 min = glm::max(Vec2(low), Vec2(0));
-    const Vec2 max = glm::min(Vec2(high), extent);
-    // The legs of the empty corners, counter-clockwise from the bottom left.
-    const Vec4 cut = glm::max(
-        Vec4(low.z - (min.x + min.y), (max.x - min.y) - high.w, (max.x + max.y) - high.z, low.w - (min.x - max.y)),
-        Vec4(0));
-    region.box = {min / extent, max / extent};
-    region.outline = {{{min.x, min.y + cut[0]},
-                       {min.x + cut[0], min.y},
-                       {max.x - cut[1], min.y},
-                       {max.x, min.y + cut[1]},
-                       {max.x, max.y - cut[2]},
-                       {max.x - cut[2], max.y},
-                       {min.x + cut[3], max.y},
-                       {min.x, max.y - cut[3]}}};
-    for (Vec2& corner : region.outline) {
-        corner /= extent;
-    }
-    region.cutOff = glm::dot(cut, cut) / 2 / (extent.x * extent.y);
-    return region;
+    // The filter spreads a pixel as far as the middle of its neighbour.
+    return max.x < 0 ? Rect()
+                     : Rect{glm::max(Vec2(min) - 0.5f, Vec2(0)) / extent, glm::min(Vec2(max) + 1.5f, extent) / extent};
 }
 
 template <class Item, class Work>
@@ -120,8 +84,7 @@ struct SpriteAtlas::Job {
         const bool opaque = !packed && IsOpaque(image);
         copies.reserve(copiesOfASprite);
         for (; copies.size() < copiesOfASprite; extent /= 2) {
-            Region region = Trace(image, extent);
-            region.opaque = opaque;
+            Region region{.box = VisibleBox(image, extent), .opaque = opaque};
             Image half = image.Halved();
             // In a page, a frame keeps the filter from reaching into the neighbours.
             const Vec2 corner(packed ? 1 : 0);

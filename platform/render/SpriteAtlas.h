@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -17,14 +16,12 @@ class Sprite;
 /// sprite drawn costs a software rasteriser far less than mipmaps, which it would weigh at every pixel.
 class SpriteAtlas {
 public:
-    /// One copy of a sprite. Shapes are in the sprite's own coordinates, from (0, 0) to (1, 1).
+    /// One copy of a sprite.
     struct Region {
         Texture* texture = nullptr;
         Rect uv;
-        Rect box;                     // around all that is not transparent; without area when nothing is
-        std::array<Vec2, 8> outline;  // the box with its empty corners cut off
-        float cutOff = 0;             // the share of the sprite that the outline saves over the box
-        bool opaque = false;          // told only of a picture large enough to have a texture of its own
+        Rect box;             // around all that is not transparent, within the sprite's (0, 0) to (1, 1)
+        bool opaque = false;  // told only of a picture large enough to have a texture of its own
     };
 
     SpriteAtlas();
