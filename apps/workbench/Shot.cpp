@@ -13,6 +13,7 @@ namespace Workbench {
 namespace {
 
 constexpr int framesASecond = 60;
+constexpr int fewestFrames = 3;  // for the texts to arrive and be laid out
 constexpr int longestSide = 8192;
 
 struct Shot {
@@ -35,6 +36,9 @@ Vec2Int ParseSize(const std::string& text) {
 }
 
 bool Take(Setup& setup, const Shot& shot) {
+    if (shot.language.size() != 2) {
+        throw std::invalid_argument("expected a language's two-letter code, found " + shot.language);
+    }
     HeadlessScreen screen(ParseSize(shot.size));
     screen.keepsSize = true;
     screen.language = shot.language;
@@ -47,7 +51,7 @@ bool Take(Setup& setup, const Shot& shot) {
     if (Scenes::ActiveName().empty()) {
         return false;
     }
-    for (int frames = std::max(RoundToInt(shot.after * framesASecond), 1); frames > 0; --frames) {
+    for (int frames = std::max(RoundToInt(shot.after * framesASecond), fewestFrames); frames > 0; --frames) {
         application.Frame(1.0f / framesASecond);
     }
     Files::Write(std::filesystem::absolute(shot.file), ImageFile::EncodePng(Compositor::Capture()));
