@@ -12,6 +12,8 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Fonts.h"
+#include "platform/ui/Interface.h"
 
 namespace Platform {
 namespace {
@@ -30,6 +32,7 @@ struct Application::Parts {
         : random(settings.seed),
           preferences(settings.folders.persistentData / "preferences"),
           content(ContentRoots(settings)),
+          fonts(settings.folders.data / "fonts"),
           listener(settings.openSound ? settings.openSound() : std::make_unique<SilentSoundDevice>()) {
         scenes.ActiveSceneChanged.Add(&compositor, &Compositor::HandleSceneChanged);
     }
@@ -39,8 +42,10 @@ struct Application::Parts {
     Input input;
     Preferences preferences;
     ContentLibrary content;
+    Fonts fonts;
     AudioListener listener;
     Compositor compositor;
+    Interface ui;
     Scheduler scheduler;
     AsyncQueue operations;
     World world;
@@ -87,6 +92,7 @@ void Application::Frame(float realSeconds) {
         });
     }
 
+    phase([&] { parts.ui.DeliverPointer(); });
     phase([&] { world.StartNewBehaviours(); });
     phase([&] { world.RunFrameHooks(); });
     phase([&] {
@@ -97,6 +103,7 @@ void Application::Frame(float realSeconds) {
     // What this frame has made so far is started now, so that it is never drawn before it is set up.
     phase([&] { world.StartNewBehaviours(); });
     phase([&] { world.RunLateFrameHooks(); });
+    phase([&] { parts.ui.LayOut(); });
     phase([&] { world.RunDebugInterfaceHooks(); });
     phase([&] { parts.compositor.EndFrame(_settings.inEditor); });
     phase([&] { parts.scheduler.ResumeAtEndOfFrame(); });

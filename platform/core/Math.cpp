@@ -21,6 +21,13 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
+Rect Transformed(const Rect& rect, const Mat4& transform) {
+    const Vec2 centre = transform * Vec4(rect.Center(), 0, 1);
+    const Vec2 half =
+        (glm::abs(Vec2(transform[0])) * rect.Size().x + glm::abs(Vec2(transform[1])) * rect.Size().y) / 2.0f;
+    return {centre - half, centre + half};
+}
+
 Vec3 Normalized(Vec3 vector) {
     float length = glm::length(vector);
     return length > 0.00001f ? vector / length : Vec3();

@@ -49,6 +49,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// The upright rectangle around a transformed one.
+Rect Transformed(const Rect& rect, const Mat4& transform);
+
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }

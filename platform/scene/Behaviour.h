@@ -57,6 +57,10 @@ protected:
     virtual void HandleDisabled() {}
     virtual void HandleDestroyed() {}
 
+    /// The object or an ancestor got another parent or another place among its siblings. Runs on inactive objects
+    /// too, and must leave the hierarchy as it is.
+    virtual void HandleHierarchyChanged() {}
+
     virtual void HandleFocusChanged(bool /*hasFocus*/) {}
     virtual void HandleQuit() {}
 

@@ -127,6 +127,7 @@ void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->_rank = _children.empty() ? 0 : _children.back()->_rank + 1;
     SceneObject& adopted = *_children.emplace_back(std::move(child));
     adopted.MarkMoved();
+    adopted.AnnounceHierarchyChange();
     if (_dying) {
         adopted.DestroyNow();
     } else {
@@ -180,6 +181,15 @@ void SceneObject::SetSiblingIndex(int index) {
     for (size_t i = 0; i < siblings.size(); ++i) {
         siblings[i]->_rank = i;
     }
+    AnnounceHierarchyChange();
+}
+
+void SceneObject::AnnounceHierarchyChange() {
+    ForEachInTree([](SceneObject& object) {
+        for (const auto& behaviour : object._behaviours) {
+            behaviour->HandleHierarchyChanged();
+        }
+    });
 }
 
 bool SceneObject::ComesBefore(const SceneObject& other) const {

@@ -210,6 +210,7 @@ private:
     void Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> LeaveParent();
     void Detach(Behaviour& behaviour);
+    void AnnounceHierarchyChange();
     void RefreshActivity();
     void SpreadActivity(bool active);
 

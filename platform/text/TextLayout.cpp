@@ -86,7 +86,7 @@ Paragraphs BreakLines(const ShapedText& text, float width, const TextFormat& for
     return result;
 }
 
-bool Fits(const Paragraphs& paragraphs, Vec2 room) {
+bool FitsIn(const Paragraphs& paragraphs, Vec2 room) {
     return !paragraphs.splitsWord && paragraphs.size.x <= room.x + Slack && paragraphs.size.y <= room.y + Slack;
 }
 
@@ -96,10 +96,11 @@ TextLayout::TextLayout(const ShapedText& text, const Rect& box, const TextFormat
     const Vec2 room = box.Size();
     Paragraphs paragraphs = BreakLines(text, room.x, format);
     const float smallest = std::max(format.smallestScale, ShrinkStep);
-    while (_scale > smallest && !Fits(paragraphs, room / _scale)) {
+    while (_scale > smallest && !FitsIn(paragraphs, room / _scale)) {
         _scale = std::max(_scale - ShrinkStep, smallest);
         paragraphs = BreakLines(text, room.x / _scale, format);
     }
+    _fits = FitsIn(paragraphs, room / _scale);
 
     float top = box.max.y - (room.y - paragraphs.size.y * _scale) * (1 - format.alignment.y);
     for (const Line& line : paragraphs.lines) {

@@ -34,11 +34,13 @@ public:
     /// One for each character.
     const std::vector<Cell>& Cells() const { return _cells; }
     float Scale() const { return _scale; }
+    bool Fits() const { return _fits; }
     std::optional<size_t> CharacterAt(Vec2 point) const;
 
 private:
     std::vector<Cell> _cells;
     float _scale = 1;
+    bool _fits = true;
 };
 
 }  // namespace Platform
