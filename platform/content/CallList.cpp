@@ -33,7 +33,7 @@ void AuthoredCalls::Read(const Node& node, Reader& reader, std::initializer_list
             if (!operation.argument) {
                 with->Fail(fmt::format("{} takes no argument", operation.name));
             }
-            argument = Box(*operation.argument);
+            argument = NewBoxed(*operation.argument);
             operation.argument->read(argument.get(), *with, reader);
         } else if (operation.argument &&
                    std::ranges::none_of(givenTypes, [&](auto* type) { return *type == operation.argument->type; })) {
@@ -48,7 +48,7 @@ void AuthoredCalls::CopyFrom(const AuthoredCalls& original, const Copier& copier
     for (Call& call : _calls) {
         call.target = copier.Redirect(call.target);
         if (call.argument) {
-            std::shared_ptr<void> shared = std::exchange(call.argument, Box(*call.operation->argument));
+            std::shared_ptr<void> shared = std::exchange(call.argument, NewBoxed(*call.operation->argument));
             call.operation->argument->copy(call.argument.get(), shared.get(), copier);
         }
     }

@@ -29,7 +29,7 @@ struct ValueType {
 /// A value whose type is known only while running.
 using BoxedValue = std::unique_ptr<void, void (*)(void*)>;
 
-inline BoxedValue Box(const ValueType& type) {
+inline BoxedValue NewBoxed(const ValueType& type) {
     return {type.create(), type.destroy};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/Behaviour.h"
 

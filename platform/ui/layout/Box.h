@@ -67,6 +67,7 @@ public:
     float PreferredHeight(float width);
     bool HasWidth() const { return _width.has_value(); }
     bool HasHeight() const { return _height.has_value(); }
+    bool Stretches(int axis) const { return Anchors().Size()[axis] > 0; }
     float Grow() const { return _grow; }
     bool Floats() const { return _floats; }
 

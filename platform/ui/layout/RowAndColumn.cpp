@@ -4,7 +4,7 @@
 namespace Platform {
 
 /// What rows and columns share: members in one line, of which those that `grow` take up the spare room or give up
-/// what is lacking. Aligned to an edge, or to `Fill`, members that have no size of their own stretch across the line.
+/// what is lacking. Members without a size of their own stretch across the line when its `align` or their anchor does.
 class LineLayout : public Layout {
 public:
     static void Describe(Schema<LineLayout>& schema) {
@@ -47,7 +47,7 @@ protected:
         }
     }
 
-    bool Stretches(int axis) const { return SharesOf(_align).Size()[axis] > 0; }
+    bool Stretches(const Box& box, int axis) const { return SharesOf(_align).Size()[axis] > 0 || box.Stretches(axis); }
 
     float _spacing = 0;
 };
@@ -63,7 +63,7 @@ public:
         const std::vector<Member> members = Measure(rect.Size().x);
         float left = Aligned({Length(members, 0), 0}, room).min.x;
         for (auto [box, size] : members) {
-            if (Stretches(1) && !box->HasHeight()) {
+            if (Stretches(*box, 1) && !box->HasHeight()) {
                 size.y = room.Size().y;
             }
             const Vec2 corner(left, Aligned(size, room).min.y);
@@ -122,7 +122,7 @@ private:
         std::vector<Member> members;
         for (Box* box : Members()) {
             float width = box->PreferredWidth();
-            if (!box->HasWidth() && (Stretches(0) || width > room)) {
+            if (!box->HasWidth() && (Stretches(*box, 0) || width > room)) {
                 width = room;
             }
             members.push_back({box, {width, box->PreferredHeight(width)}});

@@ -11,6 +11,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputField.h"
 #include "tests/support/Tracer.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -73,6 +75,30 @@ TEST_F(DesktopWindowTest, TakesKeysAndText) {
         return Input::WasPressed(Key::F5);
     }));
     EXPECT_EQ(typed, "Hi");
+}
+
+TEST_F(DesktopWindowTest, APlayerTypesIntoAFieldAndClicksAButton) {
+    const auto click = [](std::string_view path) {
+        const Vec2Int point = World::Find(path)->Get<Box>()->ScreenRect().Center();
+        VirtualDisplay::Do(fmt::format("windowfocus --sync %1 mousemove --window %1 {} {} click 1", point.x,
+                                       Screen::Height() - point.y));
+    };
+    const Ref<InputField> field = World::Find("Name")->Get<InputField>();
+    const Ref<Button> button = World::Find("Continue")->Get<Button>();
+    std::optional<std::string> accepted;
+    button->onClick.Add(button.Get(), [&] { accepted = field->GetText(); });
+
+    click("Name");
+    bool typed = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (field->HasFocus() && !std::exchange(typed, true)) {
+            VirtualDisplay::Do("key --window 0 shift+o a x BackSpace k");
+        } else if (field->GetText() == "Oak" && field->HasFocus()) {
+            click("Continue");
+        }
+        return accepted.has_value();
+    }));
+    EXPECT_EQ(accepted, "Oak");
 }
 
 TEST_F(DesktopWindowTest, TakesItsSettings) {
