@@ -3,6 +3,8 @@
 namespace Platform {
 namespace {
 
+constexpr float WordSpacing = 0.05f;  // ems: the typeface's own blank all but closes up between outlined words
+
 bool HasGlyph(const StyledText::Character& character) {
     return character.sprite < 0 && character.code >= ' ';
 }
@@ -33,7 +35,7 @@ void ShapedText::ShapeRun(size_t begin, size_t end, const Font& font) {
     for (const Font::Glyph& glyph : font.Shape(run)) {
         const size_t character = begin + glyph.character;
         glyphs.push_back({&font, glyph.id, character, glyph.offset + Vec2(advances[character], 0)});
-        advances[character] += glyph.advance;
+        advances[character] += glyph.advance + (characters[character].code == ' ' ? WordSpacing : 0);
     }
 }
 

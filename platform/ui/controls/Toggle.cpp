@@ -11,6 +11,7 @@ void Toggle::Describe(Schema<Toggle>& schema) {
     schema.Base<Control>();
     schema.Field("isOn", &Toggle::_isOn);
     schema.Field("mark", &Toggle::_mark);
+    schema.Field("offMark", &Toggle::_offMark);
     schema.Field("onChanged", &Toggle::onChanged);
     schema.Operation("SetIsOn", &Toggle::SetIsOn);
 }
@@ -32,9 +33,6 @@ void Toggle::SetIsOn(bool on) {
 
 void Toggle::HandleEnabled() {
     Control::HandleEnabled();
-    if (_mark) {
-        _mark->Serve(this);
-    }
     ShowMark();
 }
 
@@ -45,8 +43,11 @@ void Toggle::HandlePointerClick(const PointerEvent&) {
 }
 
 void Toggle::ShowMark() {
-    if (_mark) {
-        _mark->SetEnabled(_isOn);
+    for (const auto& [mark, shown] : {std::pair(_mark, _isOn), std::pair(_offMark, !_isOn)}) {
+        if (mark) {
+            mark->Serve(this);
+            mark->SetEnabled(shown);
+        }
     }
 }
 

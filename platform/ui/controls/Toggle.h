@@ -23,7 +23,8 @@ private:
     void ShowMark();
 
     bool _isOn = false;
-    Ref<Graphic> _mark;  // shown while on
+    Ref<Graphic> _mark;     // shown while on
+    Ref<Graphic> _offMark;  // shown while off
 };
 
 /// Of the toggles below it at most one is on. A click cannot switch that one off, though code can.

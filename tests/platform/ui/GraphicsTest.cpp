@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/desktop/GlSurface.h"
+#include "platform/ui/controls/InputField.h"
+#include "platform/ui/graphics/BlurredScreen.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TestApp.h"
@@ -36,6 +38,29 @@ TEST_F(GraphicsTest, PicturesAreFilledClippedAndFaded) {
         EXPECT_EQ(Snapshot().AtPixels({{265, 160}, {265, 110}, {215, 110}, {215, 160}}), clockwiseFromTopRight)
             << graphic;
     }
+}
+
+TEST_F(GraphicsTest, ABlurredStillOutlastsWhatItShows) {
+    Show(
+        "children: [{name: Half, Box: {anchor: LeftEdge, width: 960}, Picture: {color: FF0000}}, "
+        "{name: Still, Box: {anchor: Fill}, BlurredScreen: {}}]");
+    app->Get<BlurredScreen>("Still")->Capture();
+    app->Find("Half")->SetActive(false);
+    EXPECT_EQ(Snapshot().AtPixels({{100, 100}, {240, 100}, {400, 100}}), "r?b");
+}
+
+TEST_F(GraphicsTest, TheCaretBlinksWhileItsFieldHasTheKeyboard) {
+    Show("use: Input, scale: 8, override: {Text: {Text: {color: FF0000}}}");
+    const Ref<InputField> field = app->Get<InputField>("It");
+    field->Focus();
+    app->Frames(1);
+    const Vec2 bar = app->Get<Box>("It/Window/Text")->ScreenRect().min + Vec2(2, -30);
+    EXPECT_EQ(Snapshot().AtPixels({bar}), "r");
+    app->Seconds(0.8f);
+    EXPECT_NE(Snapshot().AtPixels({bar}), "r");
+    field->Blur();
+    app->Seconds(0.4f);
+    EXPECT_NE(Snapshot().AtPixels({bar}), "r");
 }
 
 TEST_F(GraphicsTest, ALinkIsFoundAndRecoloured) {
