@@ -1,5 +1,7 @@
 #include "platform/app/Application.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/animation/Tween.h"
 #include "platform/app/Scenes.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/content/ContentLibrary.h"
@@ -8,6 +10,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider3D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Compositor.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
@@ -48,6 +52,10 @@ struct Application::Parts {
     Interface ui;
     Scheduler scheduler;
     AsyncQueue operations;
+    Physics2D physics;
+    Physics3D solids;
+    Tweens tweens;
+    Animators animators;
     World world;
     Scenes scenes;
 };
@@ -88,6 +96,8 @@ void Application::Frame(float realSeconds) {
         phase([&] { world.StartNewBehaviours(); });
         phase([&] {
             world.RunPhysicsStepHooks();
+            parts.physics.Step();
+            parts.solids.Step();
             parts.scheduler.ResumeAfterPhysicsStep();
         });
     }
@@ -98,7 +108,9 @@ void Application::Frame(float realSeconds) {
     phase([&] {
         parts.scheduler.ResumeInFrame();
         parts.operations.FinishDue();
+        parts.tweens.Update();
     });
+    phase([&] { parts.animators.Update(); });
 
     // What this frame has made so far is started now, so that it is never drawn before it is set up.
     phase([&] { world.StartNewBehaviours(); });
