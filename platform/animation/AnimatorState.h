@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/Clip.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/content/Asset.h"
 #include "platform/content/CallList.h"
 
@@ -70,7 +70,7 @@ struct AnimatorState {
     float Length() const { return length.value_or(keys.Length()); }
 
     std::string name;
-    Clip keys;
+    AnimationClip keys;
     std::optional<float> length;
     bool loop = false;
     Ease ease = Ease::Linear;  // between each two keys

@@ -1,4 +1,4 @@
-#include "platform/animation/Clip.h"
+#include "platform/animation/AnimationClip.h"
 
 #include <algorithm>
 #include <cstring>
@@ -89,7 +89,7 @@ void Channel::Rest() const {
     _restValue ? Set(_restValue.get()) : Set(_kind, _restNumbers);
 }
 
-void Clip::Read(const Node& node, Reader& reader) {
+void AnimationClip::Read(const Node& node, Reader& reader) {
     for (const Node::Entry& entry : node.Entries()) {
         reader.Attempt([&] {
             _tracks.push_back(ReadTrack(*entry.key, *entry.value, reader));
@@ -98,7 +98,7 @@ void Clip::Read(const Node& node, Reader& reader) {
     }
 }
 
-Clip::Track Clip::ReadTrack(const Node& path, const Node& written, Reader& reader) {
+AnimationClip::Track AnimationClip::ReadTrack(const Node& path, const Node& written, Reader& reader) {
     size_t slash = path.Text().rfind('/');
     std::string property = path.Text().substr(slash + 1);
     SceneObject& object = reader.ReadObject(
@@ -139,14 +139,14 @@ Clip::Track Clip::ReadTrack(const Node& path, const Node& written, Reader& reade
     return track;
 }
 
-void Clip::CopyFrom(const Clip& original, const Copier& copier) {
+void AnimationClip::CopyFrom(const AnimationClip& original, const Copier& copier) {
     *this = original;
     for (Track& track : _tracks) {
         track.target = copier.Redirect(track.target);
     }
 }
 
-void Clip::Bind(std::vector<Channel>& channels) {
+void AnimationClip::Bind(std::vector<Channel>& channels) {
     for (Track& track : _tracks) {
         auto isOwn = [&track](const Channel& channel) { return channel.Is(track.target, track.kind, track.field); };
         track.channel = std::ranges::find_if(channels, isOwn) - channels.begin();
@@ -156,7 +156,7 @@ void Clip::Bind(std::vector<Channel>& channels) {
     }
 }
 
-void Clip::Apply(float time, Ease ease, std::vector<Channel>& channels, uint64_t pose) const {
+void AnimationClip::Apply(float time, Ease ease, std::vector<Channel>& channels, uint64_t pose) const {
     for (const Track& track : _tracks) {
         Channel& channel = channels[track.channel];
         if (std::exchange(channel.drivenInPose, pose) == pose) {

@@ -37,10 +37,10 @@ private:
 ///
 /// A property is `at`, `offset` (from the authored place), `rotation`, `scale`, `active`, or a declared field as
 /// "field" or "Class.field". Numbers, vectors and colours are blended; anything else changes at its key.
-class Clip {
+class AnimationClip {
 public:
     void Read(const Node& node, Reader& reader);
-    void CopyFrom(const Clip& original, const Copier& copier);
+    void CopyFrom(const AnimationClip& original, const Copier& copier);
 
     /// The time of the last key.
     float Length() const { return _length; }

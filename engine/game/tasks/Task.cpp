@@ -1,0 +1,44 @@
+#include "engine/game/tasks/Task.h"
+
+#include "engine/game/bonuses/LevelBonuses.h"
+#include "engine/game/level/Level.h"
+#include "platform/content/Schema.h"
+
+namespace Vorlune::Game {
+
+REGISTER_CLASS(Task);
+
+void Task::Describe(Schema<Task>& schema) {
+    schema.Field("taskDescription", &Task::_taskDescription).Names("text");
+    schema.Field("taskCostsNew", &Task::_taskCostsNew);
+    schema.Field("nextTask", &Task::_nextTask);
+    schema.Field("targetType", &Task::_targetType);
+    schema.Field("targetTags", &Task::_targetTags).Names(CoreTag);
+}
+
+template <class Visit>
+void Task::ForEachCurrentCost(Ref<LevelObject>, Visit visit) const {
+    float costModifier = 1;
+    for (const auto& bonus : Level::Instance()->GetBonuses<TaskCostReduceBonus>()) {
+        if (bonus->IsTaskAffected(*this)) {
+            costModifier *= bonus->CostModifier();
+        }
+    }
+    for (const TaskCost& cost : _taskCostsNew) {
+        visit(TaskCost(cost, costModifier));
+    }
+}
+
+std::vector<TaskCost> Task::GetCurrentCosts(Ref<LevelObject> targetLevelObject) const {
+    std::vector<TaskCost> costs;
+    ForEachCurrentCost(targetLevelObject, [&costs](const TaskCost& cost) { costs.push_back(cost); });
+    return costs;
+}
+
+bool Task::IsTaskAvailable(Ref<LevelObject> targetLevelObject) const {
+    bool available = true;
+    ForEachCurrentCost(targetLevelObject, [&available](const TaskCost& cost) { available &= cost.IsAvailable(); });
+    return available;
+}
+
+}  // namespace Vorlune::Game
