@@ -20,6 +20,8 @@ public:
     static uint64_t Revision() { return Get()._revision; }
     static void NoteRearranged() { ++Get()._revision; }
 
+    /// Where the interface does not cover the world, the front 2D collider gets the pointer's events, and every
+    /// collider under a press `HandleMouseDown`.
     void DeliverPointer();
 
     void LayOut();

@@ -21,6 +21,7 @@ class HoverTracer final : public PointerTracer {
 };
 
 class ClickTracer final : public PointerTracer {
+    void HandleMouseDown() override { Note("Mouse"); }
     void HandlePointerDown(const PointerEvent&) override { Note("Down"); }
     void HandlePointerUp(const PointerEvent&) override { Note("Up"); }
     void HandlePointerClick(const PointerEvent&) override { Note("Click"); }
@@ -90,6 +91,22 @@ TEST_F(PointerTest, AnObjectMayVanishUnderThePress) {
     player.MoveTo(panel);
     player.Release();
     EXPECT_EQ(Tracer::Take(), "Key.Down");
+}
+
+TEST(Interface, CollidersGetThePointerWhereNothingCoversThem) {
+    TestApp app(R"(objects: [{name: Camera, Camera: {}},
+        {name: Under, BoxCollider2D: {}, SpriteRenderer: {sortingOrder: 1}},
+        {name: Over, BoxCollider2D: {}, CircleCollider2D: {}, SpriteRenderer: {sortingOrder: 2}},
+        {name: Canvas, Canvas: {}, children: [{name: Cover, Box: {anchor: Fill}, Picture: {}}]}])");
+    app.Find("Under")->Add<ClickTracer>();
+    app.Find("Over")->Add<ClickTracer>();
+    TestPlayer player(app);
+    player.ClickAt({960, 540});
+    EXPECT_EQ(Tracer::Take(), "");
+
+    app.Find("Cover")->SetActive(false);
+    player.ClickAt({960, 540});
+    EXPECT_EQ(Tracer::Take(), "Over.Down Over.Mouse Under.Mouse Over.Up Over.Click");
 }
 
 TEST(Interface, ThePointerReachesTheFrontGraphicThatBlocksIt) {
