@@ -18,6 +18,15 @@ public:
         return *this;
     }
 
+    /// For a number that is divided by.
+    FieldOptions& Positive() {
+        return Check([](T&, const Node& value) {
+            if (value.Float() <= 0) {
+                value.Expected("a number above 0");
+            }
+        });
+    }
+
     /// The texts in the field introduce names of a kind, such as "tag".
     FieldOptions& Declares(std::string_view kind) {
         _field.declares = kind;

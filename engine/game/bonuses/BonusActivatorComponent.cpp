@@ -2,7 +2,7 @@
 
 #include "engine/game/bonuses/Bonus.h"
 #include "engine/game/components/BaseComponent.h"
-#include "engine/utils/comparers/ValueComparer.h"
+#include "engine/game/components/MeasuringTrigger.h"
 #include "platform/content/Schema.h"
 
 namespace Vorlune::Game {
@@ -38,8 +38,6 @@ public:
     const std::vector<Ref<Bonus>>& ActiveBonuses() const { return _activeBonuses; }
 
 private:
-    void ActivateCurrentState() override {}
-
     void OnActivationComplete() override {
         if (!Active()) {
             return;
@@ -73,22 +71,14 @@ private:
     std::vector<Ref<Bonus>> _activeBonuses;
 };
 
-class BonusActivatorComponentTrigger final : public ComponentTrigger<BonusActivatorComponentEvent> {
-public:
+struct BonusActivatorComponentTrigger final : MeasuringTrigger<BonusActivatorComponentEvent> {
     static void Describe(Schema<BonusActivatorComponentTrigger>& schema) {
-        schema.Base<ComponentTrigger>();
-        schema.Field("activeBonusesCountValue", &BonusActivatorComponentTrigger::_activeBonusesCountValue);
+        DescribeAs(schema, "activeBonusesCountValue");
     }
 
-private:
-    bool EventFitsConditions(const BonusActivatorComponentEvent& event,
-                             const TriggerHandler<BonusActivatorComponentEvent>& handler) const override {
-        return event.Target() &&
-               _activeBonusesCountValue.IsValidValue(static_cast<int>(event.Target()->ActiveBonuses().size())) &&
-               ComponentTrigger::EventFitsConditions(event, handler);
+    float Measure(const BonusActivatorComponentEvent& event) const override {
+        return static_cast<float>(event.Target()->ActiveBonuses().size());
     }
-
-    ValueComparer _activeBonusesCountValue;
 };
 
 REGISTER_CLASS(BonusActivatorComponent);

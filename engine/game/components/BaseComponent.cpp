@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/animation/Animator.h"
+#include "engine/utils/cache/AnimatorStringsHashesCache.h"
 #include "platform/content/Node.h"
 #include "platform/core/Faults.h"
 
@@ -59,7 +59,7 @@ Routine IBaseComponent::DelayedActivation() {
 
 void IBaseComponent::SetAnimatorFloat(const std::string& parameter, float value) {
     if (_animator && !parameter.empty()) {
-        _animator->SetFloat(parameter, value);
+        _animator->SetFloat(AnimatorStringsHashesCache::GetStringHash(parameter), value);
     }
 }
 

@@ -41,13 +41,13 @@ protected:
     void HandleDisabled() override;
 
     /// The current state has just been set.
-    virtual void ActivateCurrentState() = 0;
+    virtual void ActivateCurrentState() {}
 
     /// At the end of the frame, once for each activation, whatever has happened since: there may be no state by then.
     virtual void OnActivationComplete() {}
 
     /// The current state is still the one being left.
-    virtual void DeactivateCurrentState() = 0;
+    virtual void DeactivateCurrentState() {}
 
     /// Takes the first component state that applies to the name, or goes inactive.
     void CheckState(std::string_view levelObjectStateName);

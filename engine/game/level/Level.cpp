@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "engine/common/Cheats.h"
 #include "engine/common/profiles/ProfileManager.h"
 #include "engine/game/bonuses/LevelBonuses.h"
+#include "engine/game/debug/TimingDebugger.h"
+#include "platform/app/Application.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Time.h"
@@ -38,6 +41,9 @@ void Level::Init() {
         _onLevelResources.push_back(counter);
     }
     _levelConfig->Start();
+    if (Cheats::Enabled() || Application::IsInEditor()) {
+        TimingDebugger::Instance();
+    }
 }
 
 void Level::HandleDestroyed() {

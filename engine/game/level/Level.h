@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/common/events/EventManager.h"
+#include "engine/game/debug/TesterMenu.h"
 #include "engine/game/level/LevelConfig.h"
 #include "engine/game/level/LevelEvent.h"
 #include "engine/game/level/LevelPointer.h"
@@ -86,6 +87,7 @@ protected:
     void HandleDestroyed() override;
 
 private:
+    void HandleDebugInterface() override { _testerMenu.Run(*this); }
     void OnLevelObjectEvent(const LevelObjectEvent& event);
     void OnLevelConditionEvent(const LevelConditionEvent& event);
     bool IsFrozen(Ref<Resource> resource, float count) const;
@@ -101,6 +103,7 @@ private:
     std::vector<Ref<Bonus>> _bonuses;
     std::deque<LimitedResourceValue> _onLevelResources;  // a listener may add one while another is announced
     LevelPointer _pointer;
+    TesterMenu _testerMenu;
 };
 
 }  // namespace Vorlune::Game

@@ -1,6 +1,8 @@
 #include "engine/game/tasks/Task.h"
 
+#include "engine/common/localization/Locale.h"
 #include "engine/game/bonuses/LevelBonuses.h"
+#include "engine/game/components/areas/TaskCostModifier.h"
 #include "engine/game/level/Level.h"
 #include "platform/content/Schema.h"
 
@@ -9,7 +11,7 @@ namespace Vorlune::Game {
 REGISTER_CLASS(Task);
 
 void Task::Describe(Schema<Task>& schema) {
-    schema.Field("taskDescription", &Task::_taskDescription).Names("text");
+    schema.Field("taskDescription", &Task::_taskDescription).Names(LocalizationKey);
     schema.Field("taskCostsNew", &Task::_taskCostsNew);
     schema.Field("nextTask", &Task::_nextTask);
     schema.Field("targetType", &Task::_targetType);
@@ -17,7 +19,7 @@ void Task::Describe(Schema<Task>& schema) {
 }
 
 template <class Visit>
-void Task::ForEachCurrentCost(Ref<LevelObject>, Visit visit) const {
+void Task::ForEachCurrentCost(Ref<LevelObject> target, Visit visit) const {
     float costModifier = 1;
     for (const auto& bonus : Level::Instance()->GetBonuses<TaskCostReduceBonus>()) {
         if (bonus->IsTaskAffected(*this)) {
@@ -26,6 +28,11 @@ void Task::ForEachCurrentCost(Ref<LevelObject>, Visit visit) const {
     }
     for (const TaskCost& cost : _taskCostsNew) {
         visit(TaskCost(cost, costModifier));
+    }
+    if (Ref<TaskCostModifierComponent> added = target ? target->Owner().Get<TaskCostModifierComponent>() : nullptr) {
+        for (const TaskCost& cost : added->AdditionalTaskCosts()) {
+            visit(TaskCost(cost, costModifier));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game/bonuses/LevelObjectBonus.h"
+#include "engine/game/components/MeasuringTrigger.h"
 #include "engine/game/components/StepClock.h"
 #include "engine/game/components/work/OccupableWorkpoint.h"
 #include "engine/game/components/worker/WorkerComponent.h"
@@ -10,27 +11,15 @@
 #include "engine/game/navigation/NavGraphAgent.h"
 #include "engine/game/navigation/NavGraphPoint.h"
 #include "engine/game/tasks/TaskManager.h"
-#include "engine/utils/comparers/ValueComparer.h"
 #include "platform/content/Schema.h"
 
 namespace Vorlune::Game {
 namespace {
 
-class WorkComponentTrigger final : public ComponentTrigger<WorkComponentEvent> {
-public:
-    static void Describe(Schema<WorkComponentTrigger>& schema) {
-        schema.Base<ComponentTrigger>();
-        schema.Field("workProgress", &WorkComponentTrigger::_workProgress);
-    }
+struct WorkComponentTrigger final : MeasuringTrigger<WorkComponentEvent> {
+    static void Describe(Schema<WorkComponentTrigger>& schema) { DescribeAs(schema, "workProgress"); }
 
-private:
-    bool EventFitsConditions(const WorkComponentEvent& event,
-                             const TriggerHandler<WorkComponentEvent>& handler) const override {
-        return event.Target() && _workProgress.IsValidValue(event.Target()->WorkProgress()) &&
-               ComponentTrigger::EventFitsConditions(event, handler);
-    }
-
-    ValueComparer _workProgress;
+    float Measure(const WorkComponentEvent& event) const override { return event.Target()->WorkProgress(); }
 };
 
 }  // namespace

@@ -10,11 +10,7 @@ void WorkComponentState::ResourcesForWorker::Read(const Node& node, Reader& read
 
 void WorkComponentState::Describe(Schema<WorkComponentState>& schema) {
     schema.Base<BaseComponentState>();
-    schema.Field("workTime", &WorkComponentState::_workTime).Check([](WorkComponentState& self, const Node& time) {
-        if (self._workTime <= 0) {
-            time.Expected("a time above 0");
-        }
-    });
+    schema.Field("workTime", &WorkComponentState::_workTime).Positive();
     schema.Field("resourceValuesForWorkers", &WorkComponentState::_resourceValuesForWorkers);
     schema.Field("workersCount", &WorkComponentState::_workersCount);
 }
