@@ -4,10 +4,10 @@
 
 namespace Platform {
 
-EnumNames::EnumNames(std::string_view signature) {
+EnumNames::EnumNames(std::string_view signature, std::span<const int> values) {
     signature.remove_prefix(signature.find("= ") + 3);
     signature.remove_suffix(2);
-    for (int value = lowest; value < lowest + count; ++value) {
+    for (int value : values) {
         std::string_view spelling = signature.substr(0, signature.find(", "));
         signature.remove_prefix(std::min(signature.size(), spelling.size() + 2));
         std::string_view name = spelling.substr(spelling.find_last_of(":)") + 1);

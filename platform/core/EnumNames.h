@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,12 +10,23 @@
 
 namespace Platform {
 
-/// The names of a scoped enumeration's members, as the compiler knows them. Covers the values from -1 to 126.
+/// Where the members of an enumeration are looked for: from -1 to 126, unless it has an overload of this beside it.
+template <class Enum>
+constexpr std::array<int, 128> PossibleValues(Enum) {
+    std::array<int, 128> values{};
+    for (int value = -1; int& place : values) {
+        place = value++;
+    }
+    return values;
+}
+
+/// The names of a scoped enumeration's members, as the compiler knows them.
 class EnumNames {
 public:
     template <class Enum>
     static const EnumNames& Of() {
-        static const EnumNames names(SignatureOfAll<Enum>(std::make_integer_sequence<int, count>()));
+        static constexpr auto values = PossibleValues(Enum{});
+        static const EnumNames names(SignatureOfAll<Enum>(std::make_index_sequence<values.size()>()), values);
         return names;
     }
 
@@ -25,21 +38,19 @@ public:
     std::string List() const;
 
 private:
-    static constexpr int lowest = -1;
-    static constexpr int count = 128;
-
     // The compiler spells a member as `Kind::Name` and any other value as a number.
     template <auto... values>
     static const char* Signature() {
         return __PRETTY_FUNCTION__;
     }
 
-    template <class Enum, int... offsets>
-    static const char* SignatureOfAll(std::integer_sequence<int, offsets...>) {
-        return Signature<static_cast<Enum>(lowest + offsets)...>();
+    template <class Enum, size_t... indices>
+    static const char* SignatureOfAll(std::index_sequence<indices...>) {
+        constexpr auto values = PossibleValues(Enum{});
+        return Signature<static_cast<Enum>(values[indices])...>();
     }
 
-    explicit EnumNames(std::string_view signature);
+    EnumNames(std::string_view signature, std::span<const int> values);
 
     std::vector<std::pair<int, std::string_view>> _members;
 };
