@@ -15,6 +15,8 @@
 #include "platform/render/Compositor.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/OnlineServices.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Fonts.h"
 #include "platform/ui/Interface.h"
@@ -37,7 +39,9 @@ struct Application::Parts {
           preferences(settings.folders.persistentData / "preferences"),
           content(ContentRoots(settings)),
           fonts(settings.folders.data / "fonts"),
-          listener(settings.openSound ? settings.openSound() : std::make_unique<SilentSoundDevice>()) {
+          listener(settings.openSound ? settings.openSound() : std::make_unique<SilentSoundDevice>()),
+          services(settings.folders.persistentData),
+          analytics(settings.folders.persistentData / "analytics.jsonl") {
         scenes.ActiveSceneChanged.Add(&compositor, &Compositor::HandleSceneChanged);
     }
 
@@ -52,6 +56,8 @@ struct Application::Parts {
     Interface ui;
     Scheduler scheduler;
     AsyncQueue operations;
+    OnlineServices services;
+    Analytics analytics;
     Physics2D physics;
     Physics3D solids;
     Tweens tweens;

@@ -67,7 +67,11 @@ void TestApp::Quit() {
 void TestApp::Restart() {
     Quit();
     Folders folders = Folders::Under(_folder.Path() / "user", "Quorvel");
-    folders.data = QUORVEL_DATA_DIR;
+    folders.data = _options.ownInstallation ? _folder.Path() / "installed/data/content" : QUORVEL_DATA_DIR;
+    if (_options.ownInstallation && !Files::Exists(folders.data)) {
+        Files::CreateFolder(folders.data.parent_path());
+        std::filesystem::create_directory_symlink(QUORVEL_DATA_DIR, folders.data);
+    }
     _application.emplace(Application::Settings{.productName = "Quorvel",
                                                .version = "test",
                                                .folders = folders,

@@ -33,6 +33,7 @@ public:
         uint64_t seed = 1;
         int framesPerSecond = 60;
         std::function<std::unique_ptr<SoundDevice>()> openSound;
+        bool ownInstallation = false;  // the folders above the data folder are the test's to write in
     };
 
     /// Starts without a scene.
