@@ -16,8 +16,25 @@ std::vector<ContentCheckStep::Step>& Steps() {
     return steps;
 }
 
+/// Its own required parameters, and those of what it uses that it leaves to its users. A cycle is left for loading to
+/// find.
+std::vector<std::string> ArgumentsNeeded(Documents& documents, Documents::File& file, int depthLeft = 16) {
+    const Node& document = Documents::Parse(file);
+    std::vector<std::string> needed = RequiredParameters(document);
+    NodePtr use = document.Find("use");
+    if (use && depthLeft > 0 && file.kind != DocumentKind::Scene && !use->MayUseParameters()) {
+        NodePtr with = document.Find("with");
+        for (const std::string& name : ArgumentsNeeded(documents, documents.Find(file.kind, *use), depthLeft - 1)) {
+            if (!with || !with->Find(name)) {
+                needed.push_back(name);
+            }
+        }
+    }
+    return needed;
+}
+
 void Load(ContentLibrary& library, Documents::File& file) {
-    if (HasRequiredParameters(Documents::Parse(file))) {
+    if (!ArgumentsNeeded(library.GetDocuments(), file).empty()) {
         return;
     }
     switch (file.kind) {

@@ -144,9 +144,16 @@ NodePtr ApplyParameters(const Node& document, const Node* arguments, const Node&
     return undeclared.empty() ? applied : PassOn(*applied, undeclared);
 }
 
-bool HasRequiredParameters(const Node& document) {
-    NodePtr declared = document.Find("params");
-    return declared && std::ranges::any_of(declared->Entries(), [](auto& entry) { return IsRequired(*entry.value); });
+std::vector<std::string> RequiredParameters(const Node& document) {
+    std::vector<std::string> required;
+    if (NodePtr declared = document.Find("params")) {
+        for (const auto& [name, defaultValue] : declared->Entries()) {
+            if (IsRequired(*defaultValue)) {
+                required.push_back(name->Text());
+            }
+        }
+    }
+    return required;
 }
 
 NodePtr Merge(const NodePtr& base, const NodePtr& change) {

@@ -12,8 +12,8 @@ namespace Platform {
 /// it uses. `site` is where a missing argument is reported.
 NodePtr ApplyParameters(const Node& document, const Node* arguments, const Node& site);
 
-/// Whether the document can only be used with arguments.
-bool HasRequiredParameters(const Node& document);
+/// Those of the document's own `params` that have no default.
+std::vector<std::string> RequiredParameters(const Node& document);
 
 /// Lays `change` over `base`. Maps merge key by key, unless the change names a `class` or a `use` of its own; `key+`
 /// adds to a list; everything else replaces.

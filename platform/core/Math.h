@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -69,6 +70,11 @@ inline Color Lerp(const Color& from, const Color& to, float t) {
 /// Halves go to the even neighbour.
 inline int RoundToInt(float value) {
     return static_cast<int>(std::lrint(value));
+}
+
+/// Towards zero. What an `int` cannot hold, as a damaged file might give, becomes the nearest that it can; NaN is 0.
+inline int TruncateToInt(float value) {
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
 }
 
 /// The zero vector for one that is too short to have a direction.

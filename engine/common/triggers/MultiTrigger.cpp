@@ -51,10 +51,6 @@ public:
 
     Owned<ITriggerHandler> GetHandler() const override { return MakeOwned<MultiTriggerHandler>(*this, _triggers); }
 
-    bool EventFitsConditions(const TriggerHandlerEvent&, const TriggerHandler<TriggerHandlerEvent>&) const override {
-        return true;
-    }
-
 private:
     std::vector<Ref<BaseTrigger>> _triggers;
 };

@@ -22,7 +22,8 @@ public:
 
     Owned<ITriggerHandler> GetHandler() const override { return MakeOwned<TriggerHandler<TEvent>>(*this); }
 
-    virtual bool EventFitsConditions(const TEvent& event, const TriggerHandler<TEvent>& handler) const = 0;
+    /// Every event fits, unless a derived trigger says otherwise.
+    virtual bool EventFitsConditions(const TEvent&, const TriggerHandler<TEvent>&) const { return true; }
 
 private:
     typename TEvent::Subtype _eventType{};

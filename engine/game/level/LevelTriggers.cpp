@@ -7,9 +7,7 @@ namespace Vorlune::Game {
 namespace {
 
 /// Counts the level's own announcements of one kind.
-class LevelTrigger final : public Trigger<LevelEvent> {
-    bool EventFitsConditions(const LevelEvent&, const TriggerHandler<LevelEvent>&) const override { return true; }
-};
+using LevelTrigger = Trigger<LevelEvent>;
 
 /// Counts the comings, or the goings, after which the number of objects with some tags passes a test.
 class LevelObjectsCountTrigger final : public Trigger<LevelObjectEvent> {

@@ -6,6 +6,7 @@
 #include "engine/game/navigation/NavGraphPoint.h"
 #include "engine/game/navigation/NavGraphSettings.h"
 #include "engine/game/navigation/Vector2Utils.h"
+#include "engine/utils/geometry/Spline.h"
 #include "platform/content/Schema.h"
 #include "platform/render/Gizmos.h"
 
@@ -13,29 +14,6 @@ namespace Vorlune::Game {
 namespace {
 
 constexpr float shortestCurveStep = 0.05f;
-
-/// A spline through all of the points, in pieces of about `step`.
-std::vector<Vec2> Curved(const std::vector<Vec2>& points, float step) {
-    auto direction = [&points](size_t i) {
-        auto heading = [&points](size_t from) { return glm::normalize(points[from + 1] - points[from]); };
-        return i == 0 ? heading(0) : i + 1 == points.size() ? heading(i - 1) : (heading(i - 1) + heading(i)) * 0.5f;
-    };
-    std::vector<Vec2> curve{points.front()};
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        float length = glm::distance(points[i], points[i + 1]);
-        Vec2 leaving = points[i] + direction(i) * length / 3.0f;
-        Vec2 arriving = points[i + 1] - direction(i + 1) * length / 3.0f;
-        int pieces = RoundToInt(length / step);
-        for (int piece = 1; piece < pieces; ++piece) {
-            float t = static_cast<float>(piece) / static_cast<float>(pieces);
-            float s = 1 - t;
-            curve.push_back(s * s * s * points[i] + 3 * s * s * t * leaving + 3 * s * t * t * arriving +
-                            t * t * t * points[i + 1]);
-        }
-        curve.push_back(points[i + 1]);
-    }
-    return curve;
-}
 
 /// Where a circle crosses the segment from `a` to `b`. Not at all when it holds the whole of it.
 std::optional<Edge::Positions> Cut(Vec2 a, Vec2 b, Vec2 center, float radius) {
@@ -78,7 +56,7 @@ void NavGraph::Complete(const Node& node) {
             node.Fail("expected each path to lead through two or more points, none twice in a row");
         }
         if (_curveStep > 0) {
-            path = Curved(path, std::max(_curveStep, shortestCurveStep));
+            path = SplineThrough(path, std::max(_curveStep, shortestCurveStep));
         }
         AddPath(path);
     }
