@@ -38,7 +38,7 @@ Routine AnalyticsManager::StartServices() {
     std::shared_ptr<AsyncOperation> start = OnlineServices::Start();
     co_await start->Done();
     if (start->Failed()) {
-        Platform::Log::Error("{}", start->Error());
+        Log::Error("{}", start->Error());
     } else {
         ConsentGiven();
     }
@@ -46,7 +46,7 @@ Routine AnalyticsManager::StartServices() {
 
 void AnalyticsManager::ConsentGiven() {
     Analytics::StartDataCollection();
-    Platform::Log::Info("Start Data collection");
+    Log::Info("Start Data collection");
 }
 
 void AnalyticsManager::TrophyPanelOpened() {

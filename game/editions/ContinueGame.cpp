@@ -10,7 +10,7 @@ public:
     static void Describe(Schema<ContinueGame>& schema) { schema.Operation("Continue", &ContinueGame::Continue); }
 
 private:
-    void Continue() { Platform::Log::Error("Dont have correct define, please, fix this!"); }
+    void Continue() { Log::Error("Dont have correct define, please, fix this!"); }
 };
 
 REGISTER_CLASS(ContinueGame);

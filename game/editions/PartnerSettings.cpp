@@ -23,7 +23,7 @@ std::string ReadPartnerFile(const std::filesystem::path& file) {
         std::string text = Files::Exists(file) ? Files::Read(file) : "";
         return text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
     } catch (const FileError& error) {
-        Platform::Log::Error("{}", error.what());
+        Log::Error("{}", error.what());
         return {};
     }
 }

@@ -1,6 +1,7 @@
 #include "game/level/QuorvelLevel.h"
 
 #include "engine/common/Cheats.h"
+#include "game/editions/AnalyticsManager.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "game/level/timer/LevelResultCalculator.h"
 #include "platform/app/Application.h"
@@ -49,6 +50,7 @@ void QuorvelLevel::FitCamera() {
 Routine QuorvelLevel::Startlevel() {
     co_await Seconds(1);
     Begin();
+    AnalyticsManager::I()->LevelStarted(_number);
 }
 
 void QuorvelLevel::OnTriggerHandlerEvent(const TriggerHandlerEvent& event) {
@@ -72,6 +74,7 @@ void QuorvelLevel::Begin() {
 void QuorvelLevel::End() {
     int stars = LevelResultCalculator::CalculateStarsCount();
     LevelCompletedHandler.Raise(stars);
+    AnalyticsManager::I()->LevelCompleted(_number, stars);
 }
 
 }  // namespace Quorvel

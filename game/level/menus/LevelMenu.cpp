@@ -1,4 +1,5 @@
 #include "engine/common/scenes/SceneSwitcher.h"
+#include "game/editions/AnalyticsManager.h"
 #include "game/level/QuorvelLevel.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "game/level/timer/LevelTimer.h"
@@ -47,7 +48,10 @@ private:
 
     void Options() { _optionsWindow->Show(); }
 
-    void Restart() { Leave(Scenes::ActiveName()); }
+    void Restart() {
+        AnalyticsManager::I()->LevelRestarted(QuorvelLevel::Current()->Number());
+        Leave(Scenes::ActiveName());
+    }
 
     /// Skips the level.
     void NextLevel() {

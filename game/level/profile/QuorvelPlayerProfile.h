@@ -4,6 +4,7 @@
 
 #include "engine/common/profiles/PlayerProfile.h"
 #include "game/level/profile/LevelResult.h"
+#include "game/meta/achievements/Achievements.h"
 
 namespace Quorvel {
 
@@ -46,6 +47,7 @@ public:
 
     int GetAchievementsCount() const { return static_cast<int>(_achievements.size()); }
     bool IsAchievementComplete(std::string_view name) const;
+    bool IsAchievementComplete(Achievements achievement) const { return IsAchievementComplete(NameOf(achievement)); }
     void CompleteAchievement(std::string_view name);
 
     // Counted for the achievements

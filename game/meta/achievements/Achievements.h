@@ -40,7 +40,7 @@ constexpr std::array<int, 50> PossibleValues(Achievements) {
     return values;
 }
 
-/// A member's name is the key of an achievement's description.
+/// A member's name is the key of an achievement's description, and its value the index of the picture.
 enum class AchievementsDescriptions {
     UI_achieve1_desc,
     UI_achieve2_desc,
@@ -65,5 +65,7 @@ enum class AchievementsDescriptions {
     UI_achieve21_desc,
     UI_achieve22_desc,
 };
+
+AchievementsDescriptions DescriptionOf(Achievements achievement);
 
 }  // namespace Quorvel
