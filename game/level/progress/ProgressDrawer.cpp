@@ -1,0 +1,93 @@
+#include "game/level/progress/ProgressDrawer.h"
+
+#include <algorithm>
+
+#include "engine/common/events/EventManager.h"
+#include "game/editions/FixUIPellam.h"
+#include "game/level/marks/Placement.h"
+#include "platform/content/Instantiate.h"
+#include "platform/content/Schema.h"
+#include "platform/scene/World.h"
+
+namespace Quorvel {
+
+REGISTER_CLASS(ProgressDrawer);
+
+void ProgressDrawer::Describe(Schema<ProgressDrawer>& schema) {
+    schema.Field("progressPrefab", &ProgressDrawer::progressPrefab).Required();
+    schema.Field("waitingUnits", &ProgressDrawer::waitingUnits);
+}
+
+void ProgressDrawer::HandleCreated() {
+    World::Find<FixUIPellam>()->SetProgressObj(Owner());
+    StartRoutine(Subscribe());
+}
+
+Routine ProgressDrawer::Subscribe() {
+    co_await NextFrame();
+    Listen(this, &ProgressDrawer::OnWorkComponentEvent);
+    Listen(this, &ProgressDrawer::OnProducerComponentEvent);
+}
+
+void ProgressDrawer::RemoveBar(Ref<LevelObject> obj) {
+    std::erase(objects, obj);
+    std::erase(producerObjects, obj);
+}
+
+void ProgressDrawer::OnWorkComponentEvent(const WorkComponentEvent& event) {
+    const Ref<WorkComponent>& work = event.Target();
+    if (event.EventSubtype() != WorkComponentEventType::WorkProgress || !work || !DeservesBar(*work)) {
+        return;
+    }
+    Ref<LevelObject> levelObject = work->GetLevelObject();
+    if (std::erase(producerObjects, levelObject) == 0) {
+        if (std::ranges::count(objects, levelObject) > 0) {
+            return;
+        }
+        objects.push_back(levelObject);
+    }
+    Ref<WorkProgress> bar = CreateBar();
+    Place(*bar, *levelObject);
+    bar->Show(work);
+}
+
+bool ProgressDrawer::DeservesBar(const WorkComponent& work) const {
+    const QueuedTask& order = work.CurrentTask();
+    return work.WorkTime() >= 0.5f && !(order && order->GetTask()->Name() == "IncreaseProducerSpeedTask") &&
+           std::ranges::count(waitingUnits, work.Owner().Name()) == 0;
+}
+
+void ProgressDrawer::OnProducerComponentEvent(const ObjectProducerEvent& event) {
+    if (event.EventSubtype() != ObjectProducerEventType::StartProduce || !event.Target()) {
+        return;
+    }
+    Ref<LevelObject> levelObject = event.Target()->GetLevelObject();
+    if (std::ranges::count(objects, levelObject) == 0) {
+        objects.push_back(levelObject);
+        producerObjects.push_back(levelObject);
+        Ref<WorkProgress> bar = CreateBar();
+        StartRoutine(WaitForUIUpdate(levelObject, bar));
+        bar->Show(event.Target());
+    }
+}
+
+Ref<WorkProgress> ProgressDrawer::CreateBar() {
+    Ref<WorkProgress> bar = Instantiate(progressPrefab, &Owner())->Get<WorkProgress>();
+    bar->progressDrawer = this;
+    return bar;
+}
+
+void ProgressDrawer::Place(const WorkProgress& bar, const LevelObject& levelObject) const {
+    Placement placement = Placement::Of(levelObject, progressPrefab, Vec3());
+    placement.scale = Vec3(1);
+    placement.Apply(bar.Owner());
+}
+
+Routine ProgressDrawer::WaitForUIUpdate(Ref<LevelObject> obj, Ref<WorkProgress> progressBar) {
+    co_await EndOfFrame();  // the object's placements follow its new state
+    if (obj && progressBar) {
+        Place(*progressBar, *obj);
+    }
+}
+
+}  // namespace Quorvel
