@@ -113,5 +113,17 @@ TEST(HiddenObject, MenusShowWhatIsMissingAndHowMuchWasFound) {
     EXPECT_EQ(app.Get<Text>("Sum")->GetText(), "1/50");
 }
 
+TEST(GemWindow, AnnouncesTheGemOfAFinishedTask) {
+    TestGame game({.objects = "[{use: Boulder, at: [-4, 0], with: {task: DigSapphire}}]",
+                   .config = "{onLevelResources: {Food: 20}}"});
+    game.Start();
+    game.ClickOn("Boulder");
+    game.Seconds(1);
+    EXPECT_EQ(PanelX(game, "GemWindow"), -225);
+    ASSERT_TRUE(game.RunUntil([&] { return PanelX(game, "GemWindow") == -5; }));
+    EXPECT_EQ(game.TextOf("GemWindow"), "Sapphire found!");
+    EXPECT_EQ(game.Get<Picture>("GemWindow/Face/Find")->GetSprite()->Name(), "finds/sapphire");
+}
+
 }  // namespace
 }  // namespace Quorvel
