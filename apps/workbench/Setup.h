@@ -4,10 +4,14 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Faults.h"
+#include "platform/core/Math.h"
 
 namespace Workbench {
 
 using namespace Platform;
+
+/// Reads "1920x1080"; throws for anything else.
+Vec2Int ParseSize(const std::string& text);
 
 /// What all commands share: where the game's content and user folder are, and the faults so far.
 class Setup {

@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "apps/workbench/Command.h"
 #include "apps/workbench/Setup.h"
 #include "platform/app/Scenes.h"
@@ -14,7 +12,6 @@ namespace {
 
 constexpr int framesASecond = 60;
 constexpr int fewestFrames = 3;  // for the texts to arrive and be laid out
-constexpr int longestSide = 8192;
 
 struct Shot {
     std::string scene;
@@ -24,16 +21,6 @@ struct Shot {
     std::string language = "en";
     bool gizmos = false;
 };
-
-Vec2Int ParseSize(const std::string& text) {
-    Vec2Int size;
-    char rest;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 || std::min(size.x, size.y) < 1 ||
-        std::max(size.x, size.y) > longestSide) {
-        throw std::invalid_argument("expected a size such as 1920x1080, found " + text);
-    }
-    return size;
-}
 
 bool Take(Setup& setup, const Shot& shot) {
     if (shot.language.size() != 2) {

@@ -1,0 +1,238 @@
+#include "apps/workbench/play/Player.h"
+
+#include <algorithm>
+#include <map>
+
+#include "apps/workbench/Options.h"
+#include "apps/workbench/Result.h"
+#include "engine/common/profiles/ProfileManager.h"
+#include "engine/game/components/work/WorkComponent.h"
+#include "engine/game/navigation/NavGraphPoint.h"
+#include "game/level/QuorvelLevel.h"
+#include "game/level/menus/WinMenu.h"
+#include "game/level/profile/QuorvelPlayerProfile.h"
+#include "game/level/tutorial/TutorialUI.h"
+#include "platform/app/Scenes.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Compositor.h"
+#include "platform/render/ImageFile.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Interface.h"
+#include "platform/ui/layout/Box.h"
+
+namespace Workbench {
+namespace {
+
+using namespace Quorvel;
+
+// Each click takes both of these.
+constexpr float aimingSeconds = 0.35f;
+constexpr float secondsAfterClick = 0.15f;
+
+constexpr float secondsBetweenLooks = 0.1f;
+constexpr const char* buttonsToGoOn[] = {"CloseBriefing", "NextLine", "Banner", "CloseStep", "CloseAchievement"};
+
+Difficulty ParseMode(const std::string& mode) {
+    const std::map<std::string, Difficulty> modes{
+        {"easy", Difficulty::Easy}, {"normal", Difficulty::Normal}, {"hard", Difficulty::Hard}};
+    if (!modes.contains(mode)) {
+        throw std::invalid_argument("expected easy, normal or hard, found " + mode);
+    }
+    return modes.at(mode);
+}
+
+/// A point of the screen at which the object is in front of the rest of the level, and not under the interface.
+std::optional<Vec2> PointOn(const SceneObject& object) {
+    if (Ref<Box> box = object.Get<Box>()) {
+        Vec2 point = box->ScreenRect().Center();
+        Ref<SceneObject> front = Interface::ObjectAt(point);
+        return front && front->IsWithin(object) && box->ScreenRect().Size().x > 1 ? std::optional(point) : std::nullopt;
+    }
+    Ref<Collider2D> collider = object.Get<Collider2D>();
+    if (!collider || !collider->IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    for (Vec2 share : {Vec2(0.5f), Vec2(0.5f, 0.8f), Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.5f, 0.2f)}) {
+        Vec2 world = collider->Bounds().min + collider->Bounds().Size() * share;
+        Vec2 point = Camera::Main()->WorldToScreenPoint(Vec3(world, 0));
+        std::vector<Ref<Collider2D>> hits = Physics2D::OverlapPoint(world);
+        auto rival = std::ranges::find_if(
+            hits, [&](auto hit) { return hit == collider || hit->Owner().template Get<LevelObject>(); });
+        if (rival != hits.end() && *rival == collider && !Interface::ObjectAt(point)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::span<const Ref<Task>> TasksOfTutorial() {
+    Ref<TutorialUI> tutorial = World::Find<TutorialUI>();
+    return tutorial ? tutorial->RestrictedTasks() : std::span<const Ref<Task>>();
+}
+
+}  // namespace
+
+void PlaySettings::Declare(Options& options) {
+    options.Add("--mode", mode, "easy, normal or hard");
+    options.Add("--fps", fps, "Frames a second");
+    options.Add("--seed", seed, "Of the game's random source");
+    options.Add("--no-tutorial", noTutorial, "As a player who has switched the tutorial off");
+    options.Add("--size", size, "Of the window, as WxH");
+    options.Add("--shots", shots, "A folder for a picture of each click");
+}
+
+Player::Player(Setup& setup, const PlaySettings& settings, const std::string& scene)
+    : _setup(setup),
+      _settings(settings),
+      _scene(scene),
+      _earlierFaults(setup.faults.Count()),
+      _screen(ParseSize(settings.size)) {
+    if (settings.fps < 3) {
+        throw std::invalid_argument("expected 3 or more frames a second");
+    }
+    _screen.keepsSize = true;
+    if (!settings.shots.empty()) {
+        _surface.emplace(GlSurface::Place::Offscreen);
+    }
+    Application::Settings run = setup.NewRun();
+    run.seed = settings.seed;
+    _application.emplace(run);
+
+    // What the player would have chosen in the menus.
+    QuorvelPlayerProfile::Active()->SetGameMode(ParseMode(settings.mode));
+    QuorvelPlayerProfile::Active()->SavePersistentResourceCount("tutorial", settings.noTutorial ? 0 : 1);
+
+    QuorvelLevel::LevelCompletedHandler.Add(this, [this](int stars) { _stars = stars; });
+    Scenes::Load(scene);
+    if (Scenes::ActiveName().empty()) {
+        throw std::runtime_error("there is nothing to play");
+    }
+}
+
+void Player::Pass(float seconds) {
+    for (int frames = static_cast<int>(std::ceil(seconds * static_cast<float>(_settings.fps))); frames > 0; --frames) {
+        _application->Frame(1.0f / static_cast<float>(_settings.fps));
+    }
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (float deadline = Time::RealNow() + seconds; !condition(); AttendToTheGame()) {
+        if (Time::RealNow() >= deadline) {
+            return false;
+        }
+        Pass(secondsBetweenLooks);
+    }
+    return true;
+}
+
+void Player::AttendToTheGame() {
+    if (auto button = std::ranges::find_if(buttonsToGoOn, [this](auto name) { return CanClick(name); });
+        button != std::end(buttonsToGoOn)) {
+        Click(*button);
+    } else if (!TasksOfTutorial().empty()) {
+        if (std::vector<Ref<LevelObject>> asked = Orderable(); !asked.empty()) {
+            if (std::string name = asked.front()->Owner().Name(); Order(asked.front())) {
+                _orderedEarly.push_back(name);
+            }
+        }
+    }
+}
+
+std::vector<Ref<LevelObject>> Player::Orderable() const {
+    std::vector<Ref<LevelObject>> objects;
+    if (Ref<Level> level = Level::Instance()) {
+        std::ranges::copy_if(level->LevelObjects(), std::back_inserter(objects),
+                             [this](auto object) { return CanOrder(object); });
+    }
+    return objects;
+}
+
+bool Player::CanOrder(Ref<LevelObject> object) const {
+    Ref<Level> level = Level::Instance();
+    if (!object || !level->Started() || level->Paused() || level->Complete() || level->IgnoreMouse() ||
+        !object->CurrentState() || object->CurrentState()->Tasks().size() != 1) {
+        return false;
+    }
+    Ref<Task> task = object->CurrentState()->Tasks().front();
+    std::span<const Ref<Task>> allowed = TasksOfTutorial();
+    Ref<NavGraphPoint> base = World::FindWithTag("Main Base")->Get<NavGraphPoint>();
+    return (allowed.empty() || std::ranges::count(allowed, task) > 0) && level->IsTaskAllowed(task) &&
+           task->IsTaskAvailable(object) &&
+           object->Owner().Get<WorkComponent>()->GetNearestFreeWaypointWithDistance(base->AffectedEdges(), false) &&
+           PointOn(object->Owner());
+}
+
+bool Player::Order(Ref<LevelObject> object) {
+    Ref<WorkComponent> work = object->Owner().Get<WorkComponent>();
+    ClickAt(PointOn(object->Owner()).value(), std::string(object->Owner().Name()));
+    return !work || work->CurrentTask();
+}
+
+bool Player::TakeOrderedEarly(const std::string& name) {
+    auto early = std::ranges::find(_orderedEarly, name);
+    if (early == _orderedEarly.end()) {
+        return false;
+    }
+    _orderedEarly.erase(early);
+    return true;
+}
+
+bool Player::CanClick(std::string_view name) const {
+    Ref<SceneObject> object = World::Find(name);
+    return object && PointOn(*object);
+}
+
+void Player::Click(std::string_view name) {
+    ClickAt(PointOn(*World::Find(name)).value(), std::string(name));
+}
+
+void Player::ClickAt(Vec2 screen, const std::string& what) {
+    Input::Feed(Input::PointerMoved{screen});
+    Pass(aimingSeconds);
+    Shoot(what);
+    Input::Feed(Input::ButtonChanged{PointerButton::Left, true});
+    Input::Feed(Input::ButtonChanged{PointerButton::Left, false});
+    Pass(secondsAfterClick);
+}
+
+void Player::Shoot(std::string_view what) {
+    if (_surface) {
+        Files::Write(
+            std::filesystem::absolute(_settings.shots) / fmt::format("{} {:03} {}.png", _scene, ++_shotsTaken, what),
+            ImageFile::EncodePng(Compositor::Capture()));
+    }
+}
+
+std::optional<int> Player::SavedStars() const {
+    std::filesystem::path file =
+        ProfileManager::ProfilesPath() / (ProfileManager::Instance()->ActiveProfileName() + ".profile");
+    if (!Files::Exists(file)) {
+        return std::nullopt;
+    }
+    std::unique_ptr<PlayerProfile> saved = PlayerProfile::Load(Files::Read(file));
+    const LevelResult& result = dynamic_cast<QuorvelPlayerProfile&>(*saved).GetLevelResult(_scene);
+    return result.Complete() ? std::optional(result.StarsCount()) : std::nullopt;
+}
+
+std::optional<int> Player::Report() {
+    bool won = HasWon() && WaitUntil([] { return bool(Window::CurrentWindow().As<WinMenu>()); }, 60);
+    Pass(2);
+    Shoot("end");
+    std::optional<int> saved = won ? SavedStars() : std::nullopt;
+    Ref<Level> level = Level::Instance();
+    Result result;
+    result.Text("scene", _scene)
+        .Flag("won", won)
+        .Number("stars", _stars.value_or(0))
+        .Number("saved_stars", saved.value_or(0));
+    result.Number("level_time", level ? level->CurrentLevelTime() : 0).Number("frames", Time::FrameCount());
+    _application.reset();
+    result.Number("wall_ms",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _began).count());
+    result.Number("faults", _setup.faults.Count() - _earlierFaults).Print();
+    return saved;
+}
+
+}  // namespace Workbench

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "apps/workbench/Setup.h"
+#include "engine/game/objects/LevelObject.h"
+#include "platform/desktop/GlSurface.h"
+#include "platform/render/HeadlessScreen.h"
+
+namespace Workbench {
+
+class Options;
+using Vorlune::Game::LevelObject;
+
+/// How a level is to be played.
+struct PlaySettings {
+    void Declare(Options& options);
+
+    std::string mode = "normal";
+    int fps = 60;
+    int seed = 1;
+    bool noTutorial = false;
+    std::string size = "1920x1080";
+    std::string shots;  // a folder for a picture before each click, and one at the end
+};
+
+/// Plays one run of the game from a scene on. It reads the game to know where and when to click, but acts through the
+/// pointer alone, with half a second between clicks.
+class Player : Object {
+public:
+    Player(Setup& setup, const PlaySettings& settings, const std::string& scene);
+
+    /// Lets time pass until the condition holds, clicking away briefings, dialogs and hints, and doing what a tutorial
+    /// insists on. False when that takes longer than `seconds`.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+
+    /// Whether a click on it now would order its task, and a worker could get there.
+    bool CanOrder(Ref<LevelObject> object) const;
+    std::vector<Ref<LevelObject>> Orderable() const;
+
+    /// False when something came between, and the click ordered nothing.
+    bool Order(Ref<LevelObject> object);
+
+    /// Whether a tutorial made the player order the object of this name ahead of its turn. True once for each time.
+    bool TakeOrderedEarly(const std::string& name);
+
+    /// An interface object that is showing and uncovered, or any object with a collider.
+    bool CanClick(std::string_view name) const;
+    void Click(std::string_view name);
+
+    bool HasWon() const { return _stars.has_value(); }
+
+    /// Waits for the win window, if there is to be one, and prints how it went. Gives the stars in the saved profile.
+    std::optional<int> Report();
+
+private:
+    void Pass(float seconds);
+    void ClickAt(Vec2 screen, const std::string& what);
+    void Shoot(std::string_view what);
+    void AttendToTheGame();
+    std::optional<int> SavedStars() const;
+
+    Setup& _setup;
+    const PlaySettings& _settings;
+    std::string _scene;
+    size_t _earlierFaults;
+    std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
+    HeadlessScreen _screen;
+    std::optional<GlSurface> _surface;
+    std::optional<Application> _application;
+
+    std::optional<int> _stars;
+    std::vector<std::string> _orderedEarly;
+    int _shotsTaken = 0;
+};
+
+}  // namespace Workbench
