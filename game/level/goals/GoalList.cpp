@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Log.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -42,6 +43,7 @@ private:
                                stock->ResourceCount());
         }
         _description->SetText(text);
+        Log::Info("{} called set text: {} result", Owner().Name(), text);
     }
 
     void UpdateGoal() { Owner().Get<Animator>()->SetBool("GoalComplete", _levelCondition->IsComplete()); }
@@ -69,6 +71,8 @@ class LevelGoalsContainer final : public Behaviour {
 public:
     static void Describe(Schema<LevelGoalsContainer>& schema) {
         schema.Field("container", &LevelGoalsContainer::_container).Required();
+        schema.Field("oneGoalsImage", &LevelGoalsContainer::_oneGoalsImage);
+        schema.Field("twoGoalsImage", &LevelGoalsContainer::_twoGoalsImage);
         schema.Field("levelGoalUI", &LevelGoalsContainer::_levelGoalUI).Required();
     }
 
@@ -80,6 +84,11 @@ private:
             line->SetLevelCondition(goal);
             _levelGoalUis.push_back(line);
         }
+        // A board with two frames takes the larger, however many goals there are.
+        if (_oneGoalsImage && _twoGoalsImage) {
+            _oneGoalsImage->SetActive(false);
+            _twoGoalsImage->SetActive(true);
+        }
     }
 
     void HandleDisabled() override {
@@ -89,6 +98,8 @@ private:
     }
 
     Ref<SceneObject> _container;
+    Ref<SceneObject> _oneGoalsImage;
+    Ref<SceneObject> _twoGoalsImage;
     Ref<LevelGoalUI> _levelGoalUI;
 
     std::vector<Ref<LevelGoalUI>> _levelGoalUis;

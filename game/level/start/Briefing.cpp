@@ -3,12 +3,34 @@
 #include "engine/common/localization/LocalizationManager.h"
 #include "engine/game/resources/ResourceValueTrigger.h"
 #include "game/level/QuorvelLevel.h"
+#include "game/level/timer/LevelTimeView.h"
 #include "platform/content/Schema.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/graphics/Text.h"
 
 namespace Quorvel {
 
+/// A line that gives the developers' own time for the level.
+class BriefingDevTime final : public Behaviour {
+public:
+    static void Describe(Schema<BriefingDevTime>& schema) {
+        schema.Field("text", &BriefingDevTime::text).Required();
+        schema.Field("key", &BriefingDevTime::key).Names(LocalizationKey);
+        schema.Operation("Show", &BriefingDevTime::Show);
+    }
+
+private:
+    void Show(float developerTime) {
+        text->SetText(fmt::format("{} <b>{}</b>", LocalizationManager::GetString(key),
+                                  LevelTimeView::IntToStringTime(TruncateToInt(developerTime))));
+        Owner().SetActive(true);
+    }
+
+    Ref<Text> text;
+    std::string key = "UI_dev_time";
+};
+
+REGISTER_CLASS(BriefingDevTime);
 REGISTER_CLASS(BriefingGoal);
 REGISTER_CLASS(Briefing);
 
