@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/content/ClassInfo.h"
+#include "platform/content/ObjectTree.h"
 #include "platform/content/Parameters.h"
 
 namespace Platform {
@@ -44,6 +46,19 @@ void Remove(ObjectPlan& plan, const Node& name) {
     } else if (std::erase_if(plan.children, [&](const ObjectPlan& child) { return child.name == name.Text(); }) == 0) {
         name.Fail(fmt::format("'{}' has no behaviour or child '{}'", plan.name, name.Text()));
     }
+}
+
+/// `Box: [40, 20]` as `Box: {size: [40, 20]}`, so that a change to another field leaves the size alone.
+void SpellOutShorthand(ObjectPlan& plan, const NodePtr& key) {
+    NodePtr written = plan.keys->Find(key->Text());
+    const RegisteredClass* registered = RegisteredClass::Named(WithoutLabel(key->Text()));
+    if (!written || written->IsMap() || written->IsNothing() || !registered ||
+        registered->Info().shorthandField.empty()) {
+        return;
+    }
+    const auto& source = written->GetSource();
+    NodePtr field = Node::Scalar(source, std::string(registered->Info().shorthandField));
+    plan.keys = Merge(plan.keys, Node::Map(source, {{key, Node::Map(source, {{field, written}})}}));
 }
 
 void RefuseStrayArguments(const Node& description) {
@@ -107,6 +122,9 @@ void Expander::Apply(ObjectPlan& plan, const Node& changes) {
         } else if (name == "use" || name == "with") {
             key->Fail("an override cannot change what an object uses");
         } else if (!value->IsNothing() || !plan.keys->Find(name)) {
+            if (value->IsMap()) {
+                SpellOutShorthand(plan, key);
+            }
             keys.push_back({key, value});
         }
     }

@@ -14,15 +14,15 @@
 namespace Platform {
 namespace {
 
-std::string_view WithoutLabel(std::string_view name) {
-    return name.substr(0, name.find('#'));
-}
-
 int DepthBelow(const SceneObject& ancestor, const SceneObject& object) {
     return &object == &ancestor ? 0 : 1 + DepthBelow(ancestor, *object.Parent());
 }
 
 }  // namespace
+
+std::string_view WithoutLabel(std::string_view name) {
+    return name.substr(0, name.find('#'));
+}
 
 std::string_view LabelOf(std::string_view name) {
     return name.substr(WithoutLabel(name).size());

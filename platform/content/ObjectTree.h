@@ -14,6 +14,9 @@ class Reader;
 class RegisteredClass;
 class SceneObject;
 
+/// "Door" of "Door#second".
+std::string_view WithoutLabel(std::string_view name);
+
 /// "#second" of "Door#second"; empty without one.
 std::string_view LabelOf(std::string_view name);
 

@@ -88,6 +88,18 @@ struct Basket final : Behaviour {
 };
 REGISTER_CLASS(Basket);
 
+struct PriceTag final : Behaviour {
+    static void Describe(Schema<PriceTag>& schema) {
+        schema.Field("price", &PriceTag::price);
+        schema.Field("label", &PriceTag::label);
+        schema.Shorthand("price");
+    }
+
+    int price = 0;
+    std::string label;
+};
+REGISTER_CLASS(PriceTag);
+
 const TestApp::ContentFiles market = {
     {"assets/fruit/Apple.yaml", "{class: Fruit, flavour: Sour, ripensInto: Apple}"},
     {"assets/Currant.yaml", "{params: {seeds: 9}, class: Berry, seeds: $seeds}"},
@@ -133,6 +145,13 @@ TEST(Content, TemplatesTakeArgumentsAndOverrides) {
     EXPECT_EQ(corner->lid->LocalScale(), Vec3(2, 3, 1));
     EXPECT_EQ(corner->lid->Child(0).Path(), "Corner/Roof/Lid/Knob");
     EXPECT_EQ(app.Find("Sign")->SiblingIndex(), 2);
+}
+
+TEST(Content, AnOverrideKeepsWhatTheTemplateWroteInShort) {
+    TestApp app("objects: [{use: Dear, PriceTag: {label: Mine}}]", {{"templates/Dear.yaml", "PriceTag: 12"}});
+
+    EXPECT_EQ(app.Get<PriceTag>("Dear")->price, 12);
+    EXPECT_EQ(app.Get<PriceTag>("Dear")->label, "Mine");
 }
 
 TEST(Content, AssetsAreSharedPolymorphicAndMayStandInPlace) {
