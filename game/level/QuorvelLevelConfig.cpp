@@ -5,6 +5,7 @@
 #include "engine/common/localization/Locale.h"
 #include "engine/game/bonuses/Bonus.h"
 #include "engine/game/level/Level.h"
+#include "game/level/bonuses/MomentaryBonus.h"
 #include "platform/content/Schema.h"
 
 namespace Quorvel {
@@ -22,6 +23,9 @@ void QuorvelLevelConfig::Describe(Schema<QuorvelLevelConfig>& schema) {
     schema.Field("winConditions", &QuorvelLevelConfig::_winConditions);
     schema.Field("bonusTaskTrigger", &QuorvelLevelConfig::_bonusTaskTrigger);
     schema.Field("restrictedBonuses", &QuorvelLevelConfig::_restrictedBonuses);
+    schema.Field("restrictedMomentaryBonuses", &QuorvelLevelConfig::_restrictedMomentaryBonuses);
+    schema.Field("dialogs", &QuorvelLevelConfig::_dialogs);
+    schema.Field("tutorials", &QuorvelLevelConfig::_tutorials);
     schema.Field("levelStartTrigger", &QuorvelLevelConfig::_levelStartTrigger);
     schema.Field("levelEndTrigger", &QuorvelLevelConfig::_levelEndTrigger).Required();
     schema.Field("showClickToStartTrigger", &QuorvelLevelConfig::_showClickToStartTrigger);

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "engine/game/level/LevelConfig.h"
+#include "game/level/dialogs/Dialog.h"
 #include "game/level/goals/LevelGoal.h"
+#include "game/level/tutorial/Tutorial.h"
 
 namespace Platform {
 class Node;
@@ -14,6 +16,8 @@ class Bonus;
 }
 
 namespace Quorvel {
+
+class MomentaryBonus;
 
 /// All that sets one level's rules apart from another's.
 class QuorvelLevelConfig final : public LevelConfig {
@@ -40,6 +44,7 @@ public:
 
     std::vector<LevelGoal>& Goals() { return _winConditions; }
     const std::vector<Ref<Bonus>>& RestrictedBonuses() const { return _restrictedBonuses; }
+    const std::vector<Ref<MomentaryBonus>>& RestrictedMomentaryBonuses() const { return _restrictedMomentaryBonuses; }
 
     const Ref<BaseTrigger>& LevelStartTrigger() const { return _levelStartTrigger; }
     const Ref<BaseTrigger>& LevelEndTrigger() const { return _levelEndTrigger; }
@@ -49,8 +54,8 @@ public:
     std::span<const std::string> CheatResourcesNames() const override { return _debugCheatResourcesNames; }
     Conditions WinConditions() override { return AsConditions(_winConditions); }
     Conditions LooseConditions() override { return {}; }
-    Conditions Dialogs() override { return {}; }
-    Conditions Tutorials() override { return {}; }
+    Conditions Dialogs() override { return AsConditions(_dialogs); }
+    Conditions Tutorials() override { return AsConditions(_tutorials); }
     Conditions BonusTriggers() override { return AsConditions(_bonusTaskTrigger); }
 
 private:
@@ -65,6 +70,9 @@ private:
     std::vector<LevelGoal> _winConditions;
     std::vector<LevelGoal> _bonusTaskTrigger;
     std::vector<Ref<Bonus>> _restrictedBonuses;
+    std::vector<Ref<MomentaryBonus>> _restrictedMomentaryBonuses;
+    std::vector<Dialog> _dialogs;
+    std::vector<Tutorial> _tutorials;
     Ref<BaseTrigger> _levelStartTrigger;
     Ref<BaseTrigger> _levelEndTrigger;
     Ref<BaseTrigger> _showClickToStartTrigger;

@@ -34,15 +34,14 @@ private:
 REGISTER_CLASS(PlainLevel);
 REGISTER_CLASS(PlainLevelConfig);
 
-/// The key goes in at the scene's own indentation.
-std::string UsingSimLevel(std::string_view scene) {
-    std::string_view margin = scene.substr(0, scene.find_first_not_of(" \n"));
-    return fmt::format("{}\n{}use: SimLevel", scene, margin.substr(margin.rfind('\n') + 1));
-}
-
 }  // namespace
 
-TestLevel::TestLevel(std::string_view scene, ContentFiles files) : TestApp(UsingSimLevel(scene), std::move(files)) {
+std::string TestLevel::Using(std::string_view sceneTemplate, std::string_view scene) {
+    std::string_view margin = scene.substr(0, scene.find_first_not_of(" \n"));
+    return fmt::format("{}\n{}use: {}", scene, margin.substr(margin.rfind('\n') + 1), sceneTemplate);
+}
+
+TestLevel::TestLevel(std::string_view scene, ContentFiles files) : TestApp(Using("SimLevel", scene), std::move(files)) {
     Frames(1);
     if (GetLevel()) {
         GetLevel()->SetStarted(true);

@@ -22,6 +22,13 @@ public:
 
     /// Empty once the object is gone.
     std::string StateOf(std::string_view object) const;
+
+protected:
+    /// Starts without a scene.
+    explicit TestLevel(Options options) : TestApp(std::move(options)) {}
+
+    /// The scene as one that uses the template. The key goes in at the scene's own indentation.
+    static std::string Using(std::string_view sceneTemplate, std::string_view scene);
 };
 
 }  // namespace Vorlune::Game

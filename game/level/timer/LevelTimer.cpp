@@ -5,9 +5,11 @@
 #include "game/level/QuorvelLevel.h"
 #include "game/level/Sounds.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
+#include "game/level/tutorial/Tutorial.h"
 #include "platform/animation/Animator.h"
 #include "platform/app/Scenes.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Log.h"
 #include "platform/ui/graphics/Picture.h"
 
 namespace Quorvel {
@@ -42,6 +44,7 @@ void LevelTimer::Init() {
     }
     AddStar(0, false);
     Listen(this, &LevelTimer::OnLevelEvent);
+    Listen(this, &LevelTimer::OnTutorialEvent);
 }
 
 void LevelTimer::AddStar(float height, bool visible) {
@@ -86,7 +89,12 @@ void LevelTimer::LoseStar() {
     PlaySoundOf(*this, _starOffSound);
 }
 
-void LevelTimer::TutorialHidden() {
+void LevelTimer::OnTutorialEvent(const TutorialEvent& event) {
+    Log::Info("{}", NameOf(event.EventSubtype()));
+    if (event.EventSubtype() == TutorialEventType::Show) {
+        ++_timesTutorialShowed;
+        return;
+    }
     ++_timesTutorialHide;
     for (double returned = 0; returned < _tutorialTime; returned += 0.1) {
         Level::Instance()->AddBonus(_levelTimeBonus);
@@ -120,6 +128,7 @@ void LevelTimer::StopWarning() {
 
 void LevelTimer::OnLevelEvent(const LevelEvent& event) {
     if (event.EventSubtype() == LevelEventType::LevelComplete) {
+        StopListening(this, &LevelTimer::OnTutorialEvent);
         StopWarning();
     }
 }

@@ -27,6 +27,8 @@ class LevelTimeBonus;
 
 namespace Quorvel {
 
+struct TutorialEvent;
+
 /// The star bar: drains with the level's clock, warns before a star is lost, and gives back the time of tutorials.
 class LevelTimer final : public SceneSingleton<LevelTimer> {
 public:
@@ -36,14 +38,12 @@ public:
     void Mute();
     void UnMute();
 
-    void TutorialShown() { ++_timesTutorialShowed; }
-    void TutorialHidden();
-
 private:
     void Init() override;
     void HandleFrame() override;
     void HandleDestroyed() override;
     void OnLevelEvent(const LevelEvent& event);
+    void OnTutorialEvent(const TutorialEvent& event);
 
     void AddStar(float height, bool visible);
     void LoseStar();

@@ -1,5 +1,6 @@
 #include "game/level/tutorial/Tutorial.h"
 
+#include "engine/common/localization/Locale.h"
 #include "engine/common/triggers/Trigger.h"
 #include "engine/game/tasks/Task.h"
 #include "platform/content/Schema.h"
@@ -29,8 +30,8 @@ REGISTER_CLASS(TutorialTrigger);
 
 void Tutorial::Describe(Schema<Tutorial>& schema) {
     schema.Base<LevelCondition>();
-    schema.Field("text", &Tutorial::_text).Required().Names("text");
-    schema.Field("speakerText", &Tutorial::_speakerText).Names("text");
+    schema.Field("text", &Tutorial::_text).Required().Names(LocalizationKey);
+    schema.Field("speakerText", &Tutorial::_speakerText).Names(LocalizationKey);
     schema.Field("position", &Tutorial::_position);
     schema.Field("tagCollection", &Tutorial::_tagCollection).Names(CoreTag);
     schema.Field("restrictedTasks", &Tutorial::_restrictedTasks);

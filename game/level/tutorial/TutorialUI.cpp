@@ -4,9 +4,11 @@
 
 #include "engine/common/audio/AudioManager.h"
 #include "engine/common/localization/LocalizationManager.h"
-#include "engine/common/profiles/ProfileManager.h"
 #include "engine/game/components/work/WorkComponent.h"
 #include "engine/game/level/Level.h"
+#include "game/editions/FixUIPellam.h"
+#include "game/level/profile/QuorvelPlayerProfile.h"
+#include "game/level/tooltip/Tooltip.h"
 #include "game/meta/options/Options.h"
 #include "platform/app/Scenes.h"
 #include "platform/content/ContentCheck.h"
@@ -38,8 +40,7 @@ constexpr Vec3 aboveObject{0, 0.5f, 0};  // world units
 constexpr float belowButton = 100;       // canvas units
 
 bool PlayerWantsTutorial() {
-    Ref<PlayerProfile> profile = ProfileManager::Instance()->GetActiveProfile();
-    return profile && profile->GetPersistentResourceCount("tutorial") > 0;
+    return QuorvelPlayerProfile::Active()->GetPersistentResourceCount("tutorial") > 0;
 }
 
 bool IsFireToPutOut(const Ref<LevelObject>& levelObject) {
@@ -94,6 +95,7 @@ void TutorialUI::Init() {
     for (LevelCondition* step : _tutorials) {
         step->StartListen();
     }
+    World::Find<FixUIPellam>()->SetTutorialObj(Owner());
 }
 
 void TutorialUI::OnLevelConditionEvent(const LevelConditionEvent& event) {
@@ -113,6 +115,7 @@ void TutorialUI::ShowTutorial(Tutorial& step) {
         Dispatch(TutorialEvent(TutorialEventType::Hide, 0));
         HideContent();
     }
+    Tooltip::Instance()->Hide();
     // Switched off and on again, the panel stays away until the next level: a step must not hold the player unseen.
     if (!PlayerWantsTutorial() || !Owner().ActiveInHierarchy()) {
         return;
@@ -188,6 +191,12 @@ void TutorialUI::ShowSpeaker(const Tutorial& step) {
     }
     _speakerTitles.at(side)->SetText(LocalizationManager::GetString(step.SpeakerText()));
     _texts.at(side)->SetText(LocalizationManager::GetString(step.Text()));
+
+    // The panels share one close button, which keeps its corner.
+    Box& close = Box::Of(*_closeButton);
+    Vec2 fromCorner = close.AnchoredPosition();
+    _closeButton->SetParent(_texts[side]->Owner().Parent(), SceneObject::Keep::LocalPlace);
+    close.SetAnchoredPosition(fromCorner);
 }
 
 void TutorialUI::OnTaskEvent(const TaskInQueueEvent& event) {
