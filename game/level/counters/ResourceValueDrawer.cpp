@@ -5,6 +5,7 @@
 #include "engine/game/components/runner/RunnerComponent.h"
 #include "engine/game/tasks/TaskInQueue.h"
 #include "engine/utils/cache/PrefabsCache.h"
+#include "game/level/bonuses/BonusButton.h"
 #include "game/level/counters/ResourceValueDrawerItem.h"
 #include "game/level/marks/Placement.h"
 #include "game/level/tooltip/TaskText.h"
@@ -20,6 +21,7 @@ public:
         schema.Field("secondsBetweenResources", &ResourceValueDrawer::_secondsBetweenResources);
         schema.Field("whiteList", &ResourceValueDrawer::_whiteList);
         schema.Field("resourceValueDrawerItemPrefab", &ResourceValueDrawer::_resourceValueDrawerItemPrefab).Required();
+        schema.Field("bonusButton", &ResourceValueDrawer::bonusButton);
     }
 
 private:
@@ -77,6 +79,7 @@ private:
             PrefabsCache::Instance()->GetCachedInstanceForPrefab(_resourceValueDrawerItemCachable, &Owner());
         parameters.Apply(*figure);
         Ref<ResourceValueDrawerItem> item = figure->Get<ResourceValueDrawerItem>();
+        item->SetBonusButton(bonusButton);
         return item;
     }
 
@@ -84,6 +87,7 @@ private:
     float _secondsBetweenResources = 0;
     std::vector<Ref<Resource>> _whiteList;
     Ref<SceneObject> _resourceValueDrawerItemPrefab;
+    Ref<BonusButton> bonusButton;
 
     Ref<CachablePrefab> _resourceValueDrawerItemCachable;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/utils/cache/PrefabsCache.h"
+#include "game/level/bonuses/BonusButton.h"
 #include "game/level/tooltip/TaskText.h"
 #include "platform/animation/Tween.h"
 #include "platform/content/Schema.h"
@@ -18,6 +19,10 @@ void ResourceValueDrawerItem::Describe(Schema<ResourceValueDrawerItem>& schema) 
     schema.Field("green", &ResourceValueDrawerItem::green);
 }
 
+void ResourceValueDrawerItem::SetBonusButton(Ref<BonusButton> button) {
+    _bonusButton = button;
+}
+
 void ResourceValueDrawerItem::Show(const ResourceValue& resourceValue, std::string_view color,
                                    float animationDuration) {
     Show(resourceValue.GetResource()->Name(), resourceValue.Count(), color, animationDuration);
@@ -30,8 +35,10 @@ void ResourceValueDrawerItem::Show(std::string_view resourceName, float resource
     }
     const bool isCost = color == RED_COLOR;
     const bool isGain = color == GREEN_COLOR;
+    const bool doubled = isGain && _bonusButton && _bonusButton->BonusActive();
     const std::string_view sign = isCost ? "-" : isGain ? "+" : "";
-    const std::string figure = fmt::format("{}<sprite=\"{}\" index=0>{}", sign, resourceName, std::abs(resourceCount));
+    const std::string figure =
+        fmt::format("{}<sprite=\"{}\" index=0>{}", sign, resourceName, std::abs(resourceCount) * (doubled ? 2 : 1));
     _text->SetText(useOverColor ? figure : fmt::format("<color=#{}>{}</color>", color, figure));
     if (useOverColor && (isCost || isGain)) {
         _text->SetColor(isCost ? red : green);

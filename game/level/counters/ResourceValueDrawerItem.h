@@ -9,10 +9,15 @@
 
 namespace Quorvel {
 
+class BonusButton;
+
 /// A figure such as "+2" beside a resource's icon, which rises for a gain and sinks for a cost.
 class ResourceValueDrawerItem final : public Behaviour {
 public:
     static void Describe(Schema<ResourceValueDrawerItem>& schema);
+
+    /// While its bonus is active, gains show doubled.
+    void SetBonusButton(Ref<BonusButton> button);
 
     /// The colour, one of the tooltip's, says which of the two it is. The figure goes back to the pool afterwards.
     void Show(const ResourceValue& resourceValue, std::string_view color, float animationDuration);
@@ -28,6 +33,7 @@ private:
     Color green;
 
     Ref<Text> _text;
+    Ref<BonusButton> _bonusButton;
 };
 
 }  // namespace Quorvel

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/game/tasks/TaskManager.h"
+#include "game/level/bonuses/BonusButton.h"
+#include "game/level/counters/ResourceValueDrawerItem.h"
+#include "game/level/tooltip/TaskText.h"
+#include "platform/scene/World.h"
+#include "tests/support/TestGame.h"
+
+namespace Quorvel {
+namespace {
+
+TEST(FeedbackInPlay, ATutorialStepLetsOnlyItsOwnTasksBeOrdered) {
+    TestGame game(
+        {.objects = "[{use: BerryBush, at: [-4, 0]}, {use: WoodPile, at: [-2, 0]}]",
+         .config = R"({tutorials: [{text: wood, restrictedTasks: GatherWood,
+                                              trigger: {class: LevelTrigger, eventType: LevelStarted}}]})",
+         .prepare = [](QuorvelPlayerProfile& profile) { profile.SavePersistentResourceCount("tutorial", 1); }});
+    game.Start();
+    game.Seconds(1);
+    game.ClickOn("BerryBush");
+    EXPECT_EQ(TaskManager::Instance()->TasksQueue().size(), 0);
+    game.ClickOn("WoodPile");
+    EXPECT_EQ(TaskManager::Instance()->TasksQueue().size(), 1);
+}
+
+TEST(FeedbackInPlay, AnActiveBonusDoublesTheGainsThatFiguresShow) {
+    TestGame game({.objects = "[{use: FallenLog}]", .config = "{onLevelResources: {Food: 5}}"});
+    game.Start();
+    game.ClickOn("FallenLog");
+    Ref<ResourceValueDrawerItem> figure = World::Find<ResourceValueDrawerItem>();
+    Ref<BonusButton> button = game.Get<BonusButton>("Adrenaline");
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            game.player.Click("Adrenaline");
+            game.Seconds(1);
+            return button->BonusActive();
+        },
+        1));
+    figure->SetBonusButton(button);
+    for (auto [count, text] : {std::pair{3.0f, "<color=#228F22>+<sprite=\"Wood\" index=0>6</color>"},
+                               {-3.0f, "<color=#CC392A>-<sprite=\"Wood\" index=0>3</color>"}}) {
+        figure->Show("Wood", count, GREEN_COLOR, 1);
+        EXPECT_EQ(figure->Owner().Get<Text>()->GetText(), text);
+    }
+}
+
+}  // namespace
+}  // namespace Quorvel
