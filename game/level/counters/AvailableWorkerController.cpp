@@ -2,7 +2,7 @@
 
 #include "engine/common/events/EventManager.h"
 #include "engine/game/components/worker/WorkerComponent.h"
-#include "game/objects/StonedUnit.h"
+#include "game/objects/units/StonedUnit.h"
 #include "platform/content/Schema.h"
 #include "platform/scene/World.h"
 

@@ -5,7 +5,7 @@
 #include "game/level/orders/Bases.h"
 #include "game/level/orders/TutorialNotices.h"
 #include "game/level/profile/ResourceMarket.h"
-#include "game/objects/Torch.h"
+#include "game/objects/states/Torch.h"
 #include "platform/content/Schema.h"
 #include "platform/render/Sprite.h"
 

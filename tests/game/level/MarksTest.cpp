@@ -3,7 +3,7 @@
 #include "engine/game/components/work/WorkComponent.h"
 #include "game/level/highlight/AdvancedHighlight.h"
 #include "game/level/tutorial/TutorialCues.h"
-#include "game/objects/Torch.h"
+#include "game/objects/states/Torch.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Namespaces.h"
+#include "tests/support/TestLevel.h"
+
+namespace Quorvel {
+
+/// A small level, what happens in it and what must be seen then.
+///
+/// Besides `objects`, the level has "Other" (a SimThing) and "Lamp" (inactive). The bonuses "Blessing" (2 seconds) and
+/// "Curse" (endless), the task "Chore" and the template "Gem" (a SimThing, tagged so) exist.
+///
+/// Steps are parted by semicolons. They are `set OBJECT STATE`, `wait SECONDS`, `order OBJECT`, `add RESOURCE COUNT`,
+/// `move OBJECT X`, `on OBJECT`, `off OBJECT`, `destroy OBJECT`, `begin BONUS`, `end BONUS`, `pause`, and checks of the
+/// form `state It = B`; `Observe` has the list of what can be checked.
+struct ObjectCase {
+    std::string rule;
+    std::string objects;  // the elements of a list, in flow style
+    std::string steps;
+};
+
+class ObjectLevel : public TestLevel {
+public:
+    explicit ObjectLevel(std::string_view objects, std::string_view resources = "{}");
+
+    void Play(const std::string& steps);
+
+private:
+    void Do(const std::string& verb, const std::string& subject, const std::string& value);
+    std::string Observe(const std::string& what, const std::string& subject) const;
+};
+
+void PlayAll(std::initializer_list<ObjectCase> cases);
+
+}  // namespace Quorvel
