@@ -52,6 +52,22 @@ TEST(Markers, FollowResourcesRoadsAndTorchesExceptInHardMode) {
     EXPECT_EQ(Markers(hard, all), "----");
 }
 
+TEST(Markers, AskForAnotherKindOfWorkerOnceATaskIsDone) {
+    OrdersLevel level(R"(
+        with: {resources: {Wood: 2}}
+        objects:
+          - {use: Chore, name: Berries, with: {tasks: Pick}}
+          - use: Chore
+            name: Log
+            at: [2, 0]
+            CheckTaskAvailable: {specialWorkerResourceNeeded: true, workerResource: Iron}
+            WRSwap: {task: Pick, targetResource: Worker})");
+    level.Click("Berries");
+    EXPECT_EQ(Markers(level, {"Log"}), "!");
+    level.Seconds(10);
+    EXPECT_EQ(Markers(level, {"Log"}), "y");
+}
+
 TEST(Markers, OnlyThoseForSpecialWorkersTellTheTutorialAndAFinalStateEndsThem) {
     OrdersLevel level(R"(
         objects:
