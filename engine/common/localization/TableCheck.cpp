@@ -26,7 +26,11 @@ void CheckTables(ContentLibrary& library, Symbols& symbols, std::vector<std::str
     }
     for (const auto& [file, table] : tables) {
         for (const std::string& key : keys) {
-            if (table && !table->contains(key)) {
+            if (!table) {
+                mistakes.push_back(file + ": the table is missing");
+                break;
+            }
+            if (!table->contains(key)) {
                 mistakes.push_back(fmt::format("{}: there is no text '{}'", file, key));
             }
         }
