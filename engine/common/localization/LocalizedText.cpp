@@ -2,6 +2,7 @@
 
 #include "engine/common/localization/LocalizationManager.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/graphics/Text.h"
 
 namespace Vorlune::Common {
@@ -27,10 +28,7 @@ void LocalizedText::UpdateTextInEditor() {
 
 void LocalizedText::Show(std::string text) {
     // A table has one line for each text, so it writes a line break as a backslash and an n.
-    for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) {
-        text.replace(at, 2, "\n");
-    }
-    Owner().Get<Text>()->SetText(std::move(text));
+    Owner().Get<Text>()->SetText(ReplaceAll(std::move(text), "\\n", "\n"));
 }
 
 }  // namespace Vorlune::Common

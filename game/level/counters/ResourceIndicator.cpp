@@ -1,10 +1,10 @@
 #include "engine/common/localization/LocalizationManager.h"
 #include "engine/game/level/Level.h"
 #include "game/level/orders/OrderEvents.h"
-#include "game/level/tooltip/Strings.h"
 #include "game/level/tooltip/Tooltip.h"
 #include "platform/animation/Tween.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/graphics/Text.h"
 
 namespace Quorvel {

@@ -1,10 +1,10 @@
 #include "game/level/profile/QuorvelPlayerProfile.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/common/profiles/ProfileManager.h"
 #include "platform/app/Application.h"
+#include "platform/core/Strings.h"
 
 namespace Quorvel {
 namespace {
@@ -26,8 +26,7 @@ std::filesystem::path ProfilesFolder() {
 }
 
 bool IsBonusLevel(std::string_view levelName) {
-    auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return !std::ranges::search(levelName, std::string_view("bonus"), {}, lower).empty();
+    return LowerCase(std::string(levelName)).find("bonus") != std::string::npos;
 }
 
 }  // namespace

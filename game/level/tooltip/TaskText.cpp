@@ -7,7 +7,7 @@
 #include "engine/game/components/work/WorkComponent.h"
 #include "engine/game/level/Level.h"
 #include "game/level/profile/ResourceMarket.h"
-#include "game/level/tooltip/Strings.h"
+#include "platform/core/Strings.h"
 
 namespace Quorvel {
 

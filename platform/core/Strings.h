@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace Quorvel {
+namespace Platform {
 
-/// For the text keys that are made of assets' names, which are plain ASCII.
+/// Of ASCII letters only: for names and keys, not for texts.
 std::string LowerCase(std::string text);
 
 std::string ReplaceAll(std::string text, std::string_view part, std::string_view replacement);
@@ -13,4 +13,4 @@ std::string ReplaceAll(std::string text, std::string_view part, std::string_view
 /// Without white space at either end.
 std::string Trimmed(std::string text);
 
-}  // namespace Quorvel
+}  // namespace Platform

@@ -1,6 +1,6 @@
-#include "game/level/tooltip/Strings.h"
+#include "platform/core/Strings.h"
 
-namespace Quorvel {
+namespace Platform {
 
 std::string LowerCase(std::string text) {
     for (char& letter : text) {
@@ -24,4 +24,4 @@ std::string Trimmed(std::string text) {
     return text.erase(0, text.find_first_not_of(blanks));
 }
 
-}  // namespace Quorvel
+}  // namespace Platform
