@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "game/level/menus/WinMenu.h"
+#include "platform/app/Scenes.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/layout/Box.h"
+#include "tests/support/TestGame.h"
+
+namespace Quorvel {
+namespace {
+
+/// The middle of everything that looks as if it could be clicked, whether or not something covers it.
+std::vector<Vec2> Targets(bool mayRestart) {
+    std::vector<Vec2> targets;
+    for (const Ref<Button>& button : World::FindAll<Button>()) {
+        if (mayRestart || button->Owner().Name() != "Restart") {
+            targets.push_back(Box::Of(button->Owner()).ScreenRect().Center());
+        }
+    }
+    for (const Ref<Collider2D>& collider : World::FindAll<Collider2D>()) {
+        targets.push_back(Camera::Main()->WorldToScreenPoint(Vec3(collider->Bounds().Center(), 0)));
+    }
+    return targets;
+}
+
+// Double clicks, cancelled orders, a pause in the middle of a dialog, restarts: none may break the level or strand it.
+TEST(RestlessPlayer, GetsThroughTheFirstLevel) {
+    constexpr int clicksWithRestarts = 300;
+    constexpr int mostClicks = 6000;
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        TestApp app(TestApp::Options{.seed = seed, .framesPerSecond = 20});
+        TestPlayer player(app);
+        RandomSequence whim(seed);
+        Scenes::Load("Level 1");
+        auto hasWon = [] { return bool(Window::CurrentWindow().As<WinMenu>()); };
+        int clicks = 0;
+        for (; clicks < mostClicks && !hasWon(); ++clicks) {
+            app.Frames(whim.Range(1, 12));
+            const std::vector<Vec2> targets = Targets(clicks < clicksWithRestarts);
+            const Vec2 target = targets[whim.Range(0, static_cast<int>(targets.size()))];
+            // The pause menu covers some of the level, and its "Restart" with it.
+            Ref<SceneObject> restart = World::Find("Restart");
+            if (clicks >= clicksWithRestarts && restart && Box::Of(*restart).ScreenRect().Contains(target)) {
+                continue;
+            }
+            player.ClickAt(target);
+            if (whim.Range(0, 8) == 0) {
+                player.ClickAt(target);
+            } else if (whim.Range(0, 40) == 0) {
+                Input::Feed(Input::FocusChanged{false});
+                app.Frames(1);
+                Input::Feed(Input::FocusChanged{true});
+            }
+        }
+        EXPECT_TRUE(hasWon()) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace Quorvel
