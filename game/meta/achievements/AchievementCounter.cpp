@@ -133,6 +133,11 @@ private:
         for (auto [levelNum, achievement] : levelAchievements) {
             CompleteIf(levelConfig->LevelNum() == levelNum, achievement);
         }
+        StartRoutine(SaveAndShow(stars));
+    }
+
+    Routine SaveAndShow(int stars) {
+        co_await EndOfFrame();  // the event that won the level has yet to get here, and may earn an achievement too
         QuorvelPlayerProfile::Save();
         World::Find<AchievementWindowsController>()->ShowAchievements(
             std::exchange(completedAchievements, {}), profile->GameMode() == Difficulty::Easy ? 3 : stars);

@@ -73,6 +73,13 @@ TEST(Achievements, EachNewOneShowsOnceInOrderAndThenTheWinWindowStays) {
     }
 }
 
+TEST(Achievements, OneThatTheWinningDeliveryEarnsShowsToo) {
+    TestGame game(Numbered("1"));
+    game.Start();
+    Give("Diamonds", 101);
+    EXPECT_THAT(WinAndReadTitles(game), ElementsAre("Bursting Barns"));
+}
+
 TEST(Achievements, TheTenthKillOfAKindAndTheFreedTreeCount) {
     TestGame game({.objects = R"([
         {use: FallenLog, name: Ninth, at: [-4, 0], with: {task: KillGoblin, workTime: 1}},
