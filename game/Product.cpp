@@ -4,6 +4,6 @@ namespace Quorvel {
 
 const char* const productName = "Quorvel";
 const char* const productVersion = QUORVEL_VERSION;
-const char* const firstScene = "Level 1";
+const char* const firstScene = "ScreenCheck";
 
 }  // namespace Quorvel

@@ -50,6 +50,11 @@ void Write(Severity severity, std::string_view line) {
     Written().Raise(severity, line);
 }
 
+void Tell(std::string_view line) {
+    Write(Severity::Warning, line);
+    fmt::print(stderr, "{}\n", line);
+}
+
 Hook<Severity, std::string_view>& Written() {
     static Hook<Severity, std::string_view> hook;
     return hook;

@@ -18,6 +18,9 @@ void Close();
 
 void Write(Severity severity, std::string_view line);
 
+/// For the person at the console: a warning in the log that is printed as well. Not a fault.
+void Tell(std::string_view line);
+
 /// Raised with every line.
 Hook<Severity, std::string_view>& Written();
 

@@ -1,5 +1,6 @@
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Platform {
@@ -51,6 +52,38 @@ std::string EncodeUtf8(std::u32string_view characters) {
         }
     }
     return text;
+}
+
+namespace {
+
+char32_t LowerCase(char32_t letter) {
+    if ((letter >= U'A' && letter <= U'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7)) {
+        return letter + 0x20;
+    }
+    // Latin Extended-A pairs its capitals and small letters, an even code before an odd one, except in two runs.
+    bool oddCapitals = (letter >= 0x139 && letter <= 0x148) || (letter >= 0x179 && letter <= 0x17E);
+    if (letter >= 0x100 && letter <= 0x17F && letter != 0x130 && letter != 0x138 && letter != 0x149 &&
+        letter != 0x178 && letter != 0x17F) {
+        return oddCapitals ? (letter % 2 == 1 ? letter + 1 : letter) : (letter % 2 == 0 ? letter + 1 : letter);
+    }
+    if (letter == 0x178) {
+        return 0xFF;
+    }
+    if (letter >= 0x410 && letter <= 0x42F) {
+        return letter + 0x20;
+    }
+    if (letter >= 0x400 && letter <= 0x40F) {
+        return letter + 0x50;
+    }
+    return letter;
+}
+
+}  // namespace
+
+bool SameIgnoringCase(std::string_view one, std::string_view other) {
+    std::u32string first = DecodeUtf8(one);
+    std::u32string second = DecodeUtf8(other);
+    return std::ranges::equal(first, second, {}, LowerCase, LowerCase);
 }
 
 }  // namespace Platform

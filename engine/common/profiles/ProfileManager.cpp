@@ -15,6 +15,7 @@ constexpr std::string_view Extension = ".profile";
 ClassWide<path> profilesPath;
 ClassWide<bool> currentProfileCorrupted;
 ClassWide<std::string> corruptedProfileName;
+ClassWide<bool> filesLeftAlone;
 
 path FileOf(const std::string& name) {
     return *profilesPath / (name + std::string(Extension));
@@ -32,9 +33,16 @@ std::vector<std::string> NamesInFolder() {
     return names;
 }
 
+bool IsOnDisk(const path& file) {
+    return !*filesLeftAlone && Files::Exists(file);
+}
+
 /// Trouble with the disk is logged, and the game goes on.
 template <class Action>
 bool Attempt(Action action) {
+    if (*filesLeftAlone) {
+        return true;
+    }
     try {
         action();
         return true;
@@ -66,6 +74,10 @@ void ProfileManager::SetCurrentProfileCorrupted(bool corrupted) {
 
 const std::string& ProfileManager::CorruptedProfileName() {
     return *corruptedProfileName;
+}
+
+void ProfileManager::LeaveFilesAlone() {
+    *filesLeftAlone = true;
 }
 
 bool ProfileManager::IsValidName(std::string_view profileName) {
@@ -101,7 +113,7 @@ bool ProfileManager::Select(const std::string& name, PlayerProfile::Factory make
     bool saved = SaveProfiles();
     if (!_activeProfile.profile || name != ActiveProfileName()) {
         HeldProfile next = TakeUnsaved(name);
-        if (!next.profile && (_profileCollection.Lists(name) || Files::Exists(FileOf(name)))) {
+        if (!next.profile && (_profileCollection.Lists(name) || IsOnDisk(FileOf(name)))) {
             next = LoadProfile(name);
         } else if (!next.profile) {
             next.profile = make();
@@ -122,7 +134,7 @@ bool ProfileManager::Select(const std::string& name, PlayerProfile::Factory make
 
 bool ProfileManager::RenameActiveProfile(std::string profileName) {
     if (!_activeProfile.profile || !IsValidName(profileName) || _profileCollection.Lists(profileName) ||
-        (Files::Exists(FileOf(profileName)) && profileName != _activeProfile.storedAs)) {
+        (IsOnDisk(FileOf(profileName)) && profileName != _activeProfile.storedAs)) {
         return false;
     }
     std::ranges::replace(_profileCollection.ProfileNames(), ActiveProfileName(), profileName);
@@ -151,7 +163,7 @@ bool ProfileManager::Delete(const std::string& name, PlayerProfile::Factory make
 
 void ProfileManager::LoadCollection() {
     Attempt([] { Files::CreateFolder(*profilesPath); });
-    if (Files::Exists(_profileCollectionPath)) {
+    if (IsOnDisk(_profileCollectionPath)) {
         try {
             Nrbf::Load(Files::Read(_profileCollectionPath), _profileCollection);
         } catch (const std::runtime_error&) {

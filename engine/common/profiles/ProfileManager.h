@@ -24,6 +24,9 @@ public:
     static void SetCurrentProfileCorrupted(bool corrupted);
     static const std::string& CorruptedProfileName();
 
+    /// For a copy of the game that is not the first: profiles are kept in memory, and no file is read or written.
+    static void LeaveFilesAlone();
+
     /// Whether a profile of this name has a file name inside the folder. The empty name has.
     static bool IsValidName(std::string_view profileName);
 

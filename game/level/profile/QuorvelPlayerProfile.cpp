@@ -14,7 +14,13 @@ constexpr const char* postfix = "CE";
 const ProfileClass<QuorvelPlayerProfile> profileClass;
 ClassWide<bool> initialized;
 
-std::filesystem::path ProfilesFolder() {
+bool IsBonusLevel(std::string_view levelName) {
+    return LowerCase(std::string(levelName)).find("bonus") != std::string::npos;
+}
+
+}  // namespace
+
+std::filesystem::path QuorvelPlayerProfile::ProfilesFolder() {
     const Folders& folders = Application::GetFolders();
     if (Application::IsOnPhone()) {
         return folders.persistentData / "saved" / postfix;
@@ -24,12 +30,6 @@ std::filesystem::path ProfilesFolder() {
                                      : folders.applicationData;
     return root / "Nardex" / "PellamProduction" / Application::ProductName() / postfix;
 }
-
-bool IsBonusLevel(std::string_view levelName) {
-    return LowerCase(std::string(levelName)).find("bonus") != std::string::npos;
-}
-
-}  // namespace
 
 void QuorvelPlayerProfile::Initialize() {
     if (std::exchange(*initialized, true)) {

@@ -16,6 +16,9 @@ public:
     /// Sets the folder of the profiles and sees that one is active, the nameless one if need be. Acts once a run.
     static void Initialize();
 
+    /// Where the profiles of this platform are kept.
+    static std::filesystem::path ProfilesFolder();
+
     static Ref<QuorvelPlayerProfile> Active();
 
     /// Writes the active profile.

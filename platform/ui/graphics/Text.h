@@ -24,6 +24,7 @@ public:
     void SetFontSize(float size);
 
     /// A plain text shows tags as they are written: for what the player has typed.
+    bool IsPlain() const { return _plain; }
     void SetPlain(bool plain);
     void SetWrap(bool wrap);
 

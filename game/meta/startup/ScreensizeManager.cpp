@@ -1,0 +1,103 @@
+#include "game/meta/startup/ScreensizeManager.h"
+
+#include "engine/common/profiles/ProfileManager.h"
+#include "engine/common/scenes/SceneSwitcher.h"
+#include "game/level/profile/QuorvelPlayerProfile.h"
+#include "platform/app/Application.h"
+#include "platform/app/Scenes.h"
+#include "platform/content/Schema.h"
+#include "platform/core/Log.h"
+#include "platform/render/Screen.h"
+
+namespace Quorvel {
+namespace {
+
+constexpr float narrowest = 4.0f / 3.0f;
+constexpr float widest = 16.0f / 9.0f;
+constexpr int displayMargin = 200;  // pixels of the display's height left to the desktop around a window
+constexpr int tallestWindow = 768;
+
+struct Fitting {
+    float factAspectRatio = narrowest;
+    float targetAspectRatio = narrowest;
+    Vec2Int windowSize;
+    std::string windowName;
+};
+
+ClassWide<Fitting> fitting;
+
+}  // namespace
+
+REGISTER_CLASS(ScreensizeManager);
+
+void ScreensizeManager::Describe(Schema<ScreensizeManager>& schema) {
+    schema.Operation("CheckScreenSize", &ScreensizeManager::CheckScreenSize);
+}
+
+float ScreensizeManager::FactAspectRatio() {
+    return fitting->factAspectRatio;
+}
+
+float ScreensizeManager::TargetAspectRatio() {
+    return fitting->targetAspectRatio;
+}
+
+Vec2Int ScreensizeManager::WindowSize() {
+    return fitting->windowSize;
+}
+
+const std::string& ScreensizeManager::WindowName() {
+    return fitting->windowName;
+}
+
+void ScreensizeManager::SetWindowTitle(std::string title) {
+    fitting->windowName = std::move(title);
+}
+
+void ScreensizeManager::Init() {
+    // The lock comes before any profile is read: a second copy must not touch the files of the first.
+    ProfileManager::SetProfilesPath(QuorvelPlayerProfile::ProfilesFolder());
+    _stream = ExclusiveFile::Open(ProfileManager::ProfilesPath() / "unique.tmp");
+    if (!_stream) {
+        ProfileManager::LeaveFilesAlone();
+        Log::Tell(fmt::format("{} is running already, or cannot write in {}; this copy ends.",
+                              Application::ProductName(), ProfileManager::ProfilesPath().string()));
+        Application::Quit();
+        return;
+    }
+    QuorvelPlayerProfile::Initialize();
+    SetWindowTitle(Application::ProductName());
+    StartRoutine(DoCheckScreenSize(true));
+}
+
+void ScreensizeManager::HandleDestroyed() {
+    _stream.reset();
+}
+
+void ScreensizeManager::CheckScreenSize() {
+    Log::Error("CheckScreenSize");
+    StartRoutine(DoCheckScreenSize(false));
+}
+
+Routine ScreensizeManager::DoCheckScreenSize(bool next) {
+    Screen& screen = Screen::Get();
+    Vec2 display(screen.DisplaySize());
+    if (QuorvelPlayerProfile::Active()->Fullscreen()) {
+        fitting->factAspectRatio = display.x / display.y;
+        fitting->targetAspectRatio = std::clamp(fitting->factAspectRatio, narrowest, widest);
+        screen.SetResolution({static_cast<int>(fitting->targetAspectRatio * display.y), static_cast<int>(display.y)},
+                             true);
+    } else {
+        int height = std::min(static_cast<int>(display.y) - displayMargin, tallestWindow);
+        float aspect = std::clamp(display.x / display.y, narrowest, widest);
+        fitting->factAspectRatio = fitting->targetAspectRatio = aspect;
+        fitting->windowSize = {static_cast<int>(aspect * static_cast<float>(height)), height};
+        screen.SetResolution(fitting->windowSize, false);
+    }
+    co_await RealSeconds(0.1f);
+    if (next && Scenes::ActiveName() == "ScreenCheck") {
+        SceneSwitcher::Instance()->SwitchScene("Splash");
+    }
+}
+
+}  // namespace Quorvel
