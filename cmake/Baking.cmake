@@ -14,5 +14,6 @@ if(QUORVEL_CHECK)
     add_bake(bake_fixtures tests/fixtures ${QUORVEL_FIXTURES_DIR})
     add_dependencies(tests bake_content bake_fixtures)
     target_compile_definitions(tests PRIVATE
-        QUORVEL_DATA_DIR="${QUORVEL_DATA_DIR}" QUORVEL_FIXTURES_DIR="${QUORVEL_FIXTURES_DIR}")
+        QUORVEL_DATA_DIR="${QUORVEL_DATA_DIR}" QUORVEL_FIXTURES_DIR="${QUORVEL_FIXTURES_DIR}"
+        QUORVEL_SHIPPED_GAME="${PROJECT_SOURCE_DIR}/build/Quorvel/quorvel")
 endif()

@@ -4,6 +4,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Faults.h"
+#include "platform/core/Log.h"
 #include "platform/scene/World.h"
 
 namespace Platform {
@@ -75,6 +76,7 @@ void Scenes::Activate(SceneLoad& load) {
     if (replaces) {
         world.UnloadScenes();
         _activeName = load._name;
+        Log::Info("Scene {}", _activeName);
     }
     world.AddScene(*load._built, [&] {
         if (replaces) {

@@ -30,7 +30,7 @@ void Open(const std::filesystem::path& file) {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, maxFileBytes, olderFilesKept);
         logger = std::make_unique<spdlog::logger>("", std::move(sink));
         logger->set_pattern("%Y-%m-%d %T.%e %l: %v");
-        logger->flush_on(spdlog::level::warn);
+        logger->flush_on(spdlog::level::info);  // few lines, and each may be the last before a crash
     } catch (const spdlog::spdlog_ex& error) {
         fmt::print(stderr, "Running without a log: {}\n", error.what());
     }

@@ -99,6 +99,12 @@ bool DesktopWindow::IsFullScreen() const {
 
 void DesktopWindow::SetResolution(Vec2Int size, bool fullScreen) {
     SDL_Window* window = _surface.Window();
+    if (fullScreen) {
+        // Without a window manager nobody else would make the window as large as the display.
+        const Vec2Int display = DisplaySize();
+        SDL_SetWindowPosition(window, 0, 0);
+        SDL_SetWindowSize(window, display.x, display.y);
+    }
     SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     Measure();
     if (!fullScreen && size != _windowSize) {

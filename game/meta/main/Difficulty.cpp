@@ -30,6 +30,11 @@ public:
     }
 
 private:
+    // A language chosen meanwhile shows at once.
+    void HandleCreated() override {
+        LocalizationManager::OnUpdateLocale().Add(this, &DifficultyWindow::UpdateDescription);
+    }
+
     void UpdateToggles() {
         Difficulty mode = QuorvelPlayerProfile::Active()->GameMode();
         _easyTogggle->SetIsOn(mode == Difficulty::Easy);
