@@ -4,6 +4,7 @@
 
 #include "apps/workbench/Command.h"
 #include "apps/workbench/play/Player.h"
+#include "platform/app/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Files.h"
 
@@ -13,6 +14,13 @@
 //     click Ring        waits until that object or button can be clicked, and clicks it
 //     wait 2.5          seconds
 //     win 3             the level must be won, with at least so many stars in the saved profile
+//
+// A journey through several scenes says on its first line where it starts, and may use these too:
+//
+//     start ScreenCheck the scene to start from, in place of the script's name
+//     scene Map         waits until that scene runs
+//     restart           quits the game as closing its window does, and starts it again
+//     stars Level 1 3   that scene has at least so many stars in the saved profile
 
 namespace Workbench {
 namespace {
@@ -37,9 +45,20 @@ bool Click(Player& player, const std::string& name) {
     return true;
 }
 
+/// The scene named by a first line "start SCENE", or else the script's own name.
+std::string StartScene(const std::filesystem::path& script, const std::string& text) {
+    std::istringstream lines(text);
+    std::string verb;
+    std::string scene;
+    lines >> verb >> std::ws;
+    std::getline(lines, scene);
+    return verb == "start" ? scene : script.stem().string();
+}
+
 bool Play(Setup& setup, const PlaySettings& settings, const std::filesystem::path& script) {
-    std::istringstream lines(Files::Read(script));
-    Player player(setup, settings, script.stem());
+    std::string text = Files::Read(script);
+    std::istringstream lines(text);
+    Player player(setup, settings, StartScene(script, text));
     std::optional<int> starsWanted;
     bool done = true;
     int number = 0;
@@ -58,8 +77,16 @@ bool Play(Setup& setup, const PlaySettings& settings, const std::filesystem::pat
         } else if (verb == "win") {
             starsWanted = std::stoi(rest);
             done = player.WaitUntil([&] { return player.HasWon(); }, patienceSeconds);
+        } else if (verb == "scene") {
+            done = player.WaitUntil([&] { return Scenes::ActiveName() == rest; }, patienceSeconds);
+        } else if (verb == "restart") {
+            done = std::exchange(starsWanted, std::nullopt) <= player.SavedWin();
+            player.Restart();
+        } else if (verb == "stars") {
+            size_t last = rest.find_last_of(' ');
+            done = player.SavedStars(rest.substr(0, last)) >= std::stoi(rest.substr(last + 1));
         } else {
-            done = verb.empty() || verb.starts_with('#');
+            done = verb.empty() || verb.starts_with('#') || (number == 1 && verb == "start");
         }
         if (!done) {
             fmt::print(stderr, "{}:{}: could not {}\n", script.string(), number, line);

@@ -8,6 +8,7 @@
 #include "engine/common/profiles/ProfileManager.h"
 #include "engine/game/components/work/WorkComponent.h"
 #include "engine/game/navigation/NavGraphPoint.h"
+#include "game/Product.h"
 #include "game/level/QuorvelLevel.h"
 #include "game/level/menus/WinMenu.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
@@ -96,19 +97,33 @@ Player::Player(Setup& setup, const PlaySettings& settings, const std::string& sc
     if (!settings.shots.empty()) {
         _surface.emplace(GlSurface::Place::Offscreen);
     }
-    Application::Settings run = setup.NewRun();
-    run.seed = settings.seed;
-    _application.emplace(run);
+    _run = setup.NewRun();
+    _run.seed = settings.seed;
+    _application.emplace(_run);
+    // What the player would have chosen in the menus, unless the game starts with those menus.
+    if (scene != Quorvel::firstScene) {
+        QuorvelPlayerProfile::Active()->SetGameMode(ParseMode(settings.mode));
+        QuorvelPlayerProfile::Active()->SavePersistentResourceCount("tutorial", settings.noTutorial ? 0 : 1);
+    }
+    Start();
+}
 
-    // What the player would have chosen in the menus.
-    QuorvelPlayerProfile::Active()->SetGameMode(ParseMode(settings.mode));
-    QuorvelPlayerProfile::Active()->SavePersistentResourceCount("tutorial", settings.noTutorial ? 0 : 1);
-
-    QuorvelLevel::LevelCompletedHandler.Add(this, [this](int stars) { _stars = stars; });
-    Scenes::Load(scene);
+void Player::Start() {
+    QuorvelLevel::LevelCompletedHandler.Add(this, [this](int stars) {
+        _stars = stars;
+        _wonScene = Scenes::ActiveName();
+    });
+    Scenes::Load(_scene);
     if (Scenes::ActiveName().empty()) {
         throw std::runtime_error("there is nothing to play");
     }
+}
+
+void Player::Restart() {
+    _application.reset();
+    _application.emplace(_run);
+    _stars.reset();
+    Start();
 }
 
 void Player::Pass(float seconds) {
@@ -205,22 +220,29 @@ void Player::Shoot(std::string_view what) {
     }
 }
 
-std::optional<int> Player::SavedStars() const {
+std::optional<int> Player::SavedStars(const std::string& scene) const {
     std::filesystem::path file =
         ProfileManager::ProfilesPath() / (ProfileManager::Instance()->ActiveProfileName() + ".profile");
     if (!Files::Exists(file)) {
         return std::nullopt;
     }
     std::unique_ptr<PlayerProfile> saved = PlayerProfile::Load(Files::Read(file));
-    const LevelResult& result = dynamic_cast<QuorvelPlayerProfile&>(*saved).GetLevelResult(_scene);
+    const LevelResult& result = dynamic_cast<QuorvelPlayerProfile&>(*saved).GetLevelResult(scene);
     return result.Complete() ? std::optional(result.StarsCount()) : std::nullopt;
 }
 
+std::optional<int> Player::SavedWin() {
+    // A journey may have gone on from the level that it won.
+    bool won = HasWon() && (Scenes::ActiveName() != _wonScene ||
+                            WaitUntil([] { return bool(Window::CurrentWindow().As<WinMenu>()); }, 60));
+    return won ? SavedStars(_wonScene) : std::nullopt;
+}
+
 std::optional<int> Player::Report() {
-    bool won = HasWon() && WaitUntil([] { return bool(Window::CurrentWindow().As<WinMenu>()); }, 60);
+    std::optional<int> saved = SavedWin();
+    bool won = saved.has_value();
     Pass(2);
     Shoot("end");
-    std::optional<int> saved = won ? SavedStars() : std::nullopt;
     Ref<Level> level = Level::Instance();
     Result result;
     result.Text("scene", _scene)

@@ -51,6 +51,15 @@ public:
 
     bool HasWon() const { return _stars.has_value(); }
 
+    /// Waits for the win window, if there is to be one. Gives the stars in the saved profile.
+    std::optional<int> SavedWin();
+
+    /// Quits the game as closing its window does, and starts it again with the same user folder.
+    void Restart();
+
+    /// The stars of that scene in the saved profile; none while it is not complete there.
+    std::optional<int> SavedStars(const std::string& scene) const;
+
     /// Waits for the win window, if there is to be one, and prints how it went. Gives the stars in the saved profile.
     std::optional<int> Report();
 
@@ -59,11 +68,14 @@ private:
     void ClickAt(Vec2 screen, const std::string& what);
     void Shoot(std::string_view what);
     void AttendToTheGame();
-    std::optional<int> SavedStars() const;
 
     Setup& _setup;
     const PlaySettings& _settings;
+    void Start();
+
     std::string _scene;
+    std::string _wonScene;
+    Application::Settings _run;
     size_t _earlierFaults;
     std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
     HeadlessScreen _screen;
