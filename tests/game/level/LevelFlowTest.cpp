@@ -99,6 +99,20 @@ TEST(PauseMenu, StopsEverythingUntilItIsClosedAndOpensWhenTheFocusGoes) {
     EXPECT_EQ(AudioListener::Volume(), 0);
 }
 
+TEST(PauseMenu, OpensTheOptionsOverItselfAndComesBackWhenTheyClose) {
+    TestGame game({});
+    game.Start();
+    game.player.Click("Menu button");
+    game.Seconds(0.3f);
+    game.player.Click("PauseWindow/Root/WindowFrame/Body/Options");
+    game.Seconds(0.3f);
+    EXPECT_EQ(CurrentWindow(), "OptionsWindow");
+    game.player.Click("OptionsWindow/Root/WindowFrame/Buttons/Close");
+    game.Seconds(0.3f);
+    EXPECT_EQ(CurrentWindow(), "PauseWindow");
+    EXPECT_TRUE(Level::Instance()->Paused());
+}
+
 TEST(PauseMenu, ARestartedLevelPlaysLikeItsFirstStart) {
     TestGame game(
         {.objects = "[{use: FoodPile, with: {count: 3}}, {use: FallenLog, at: [3, 0]}]", .config = storeFood});
