@@ -13,11 +13,13 @@
 namespace Quorvel {
 namespace {
 
-/// The middle of everything that looks as if it could be clicked, whether or not something covers it.
+/// The middle of everything that looks as if it could be clicked, whether or not something covers it. The way out of
+/// the level is left alone: this player means to win it.
 std::vector<Vec2> Targets(bool mayRestart) {
     std::vector<Vec2> targets;
     for (const Ref<Button>& button : World::FindAll<Button>()) {
-        if (mayRestart || button->Owner().Name() != "Restart") {
+        if (const std::string& name = button->Owner().Name();
+            name != "Main menu" && (mayRestart || name != "Restart")) {
             targets.push_back(Box::Of(button->Owner()).ScreenRect().Center());
         }
     }
@@ -42,9 +44,12 @@ TEST(RestlessPlayer, GetsThroughTheFirstLevel) {
             app.Frames(whim.Range(1, 12));
             const std::vector<Vec2> targets = Targets(clicks < clicksWithRestarts);
             const Vec2 target = targets[whim.Range(0, static_cast<int>(targets.size()))];
-            // The pause menu covers some of the level, and its "Restart" with it.
-            Ref<SceneObject> restart = World::Find("Restart");
-            if (clicks >= clicksWithRestarts && restart && Box::Of(*restart).ScreenRect().Contains(target)) {
+            // The pause menu covers some of the level, and its way out with it.
+            auto covers = [&target](std::string_view name) {
+                Ref<SceneObject> button = World::Find(name);
+                return button && Box::Of(*button).ScreenRect().Contains(target);
+            };
+            if (covers("Main menu") || (clicks >= clicksWithRestarts && covers("Restart"))) {
                 continue;
             }
             player.ClickAt(target);
