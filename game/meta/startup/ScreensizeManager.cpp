@@ -20,7 +20,8 @@ constexpr int tallestWindow = 768;
 struct Fitting {
     float factAspectRatio = narrowest;
     float targetAspectRatio = narrowest;
-    Vec2Int windowSize;
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::string windowName;
 };
 
@@ -43,7 +44,7 @@ float ScreensizeManager::TargetAspectRatio() {
 }
 
 Vec2Int ScreensizeManager::WindowSize() {
-    return fitting->windowSize;
+    return {fitting->windowWidth, fitting->windowHeight};
 }
 
 const std::string& ScreensizeManager::WindowName() {
@@ -88,11 +89,11 @@ Routine ScreensizeManager::DoCheckScreenSize(bool next) {
         screen.SetResolution({static_cast<int>(fitting->targetAspectRatio * display.y), static_cast<int>(display.y)},
                              true);
     } else {
-        int height = std::min(static_cast<int>(display.y) - displayMargin, tallestWindow);
+        fitting->windowHeight = std::min(static_cast<int>(display.y) - displayMargin, tallestWindow);
         float aspect = std::clamp(display.x / display.y, narrowest, widest);
         fitting->factAspectRatio = fitting->targetAspectRatio = aspect;
-        fitting->windowSize = {static_cast<int>(aspect * static_cast<float>(height)), height};
-        screen.SetResolution(fitting->windowSize, false);
+        fitting->windowWidth = static_cast<int>(aspect * static_cast<float>(fitting->windowHeight));
+        screen.SetResolution(WindowSize(), false);
     }
     co_await RealSeconds(0.1f);
     if (next && Scenes::ActiveName() == "ScreenCheck") {

@@ -72,11 +72,13 @@ TEST(Startup, AFirstStartNamesThePlayerAndAsksTheDifficultyOnce) {
     EXPECT_EQ(QuorvelPlayerProfile::Active()->GameMode(), Difficulty::Easy);
     EXPECT_EQ(run.Greeting(), "Welcome, Player! Not you? Change the player.");
 
+    run.player.Click("Buttons/Quit");
+    EXPECT_TRUE(Application::Get().QuitRequested());
     run.Restart();
     run.Start();
     run.ToTitle();
     EXPECT_FALSE(run.Shows("DifficultyWindow"));
-    EXPECT_EQ(QuorvelPlayerProfile::Active()->GameMode(), Difficulty::Easy) << "kept by the save at the splash";
+    EXPECT_EQ(QuorvelPlayerProfile::Active()->GameMode(), Difficulty::Easy) << "saved on the way out";
 }
 
 TEST(Startup, ASecondCopyQuitsWithoutTouchingTheProfiles) {
