@@ -125,4 +125,30 @@ std::string EncodePng(const Image& image) {
     return bytes;
 }
 
+std::string EncodeJpeg(const Image& image, int quality) {
+    Image rows = image;
+    rows.FlipRows();  // the encoder starts at the top
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(rows.Pixels().data(), image.Size().x, image.Size().y, 32,
+                                                             image.Size().x * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops* out = SDL_AllocRW();
+    if (!surface || !out) {
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    }
+    out->hidden.unknown.data1 = &bytes;
+    out->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(context->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    if (IMG_SaveJPG_RW(surface.get(), out, 1, quality) != 0) {
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    }
+    return bytes;
+}
+
 }  // namespace Platform::ImageFile

@@ -17,4 +17,7 @@ std::optional<Image> Read(const std::filesystem::path& file);
 /// The bytes of a file.
 std::string EncodePng(const Image& image);
 
+/// The bytes of a file, for an opaque picture. `quality` goes from 1 to 100.
+std::string EncodeJpeg(const Image& image, int quality = 85);
+
 }  // namespace Platform::ImageFile

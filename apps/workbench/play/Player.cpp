@@ -82,6 +82,7 @@ void PlaySettings::Declare(Options& options) {
     options.Add("--no-tutorial", noTutorial, "As a player who has switched the tutorial off");
     options.Add("--size", size, "Of the window, as WxH");
     options.Add("--shots", shots, "A folder for a picture of each click");
+    options.Add("--jpeg", jpeg, "Takes the pictures as JPEG files, of a few hundred kilobytes at most");
 }
 
 Player::Player(Setup& setup, const PlaySettings& settings, const std::string& scene)
@@ -214,9 +215,10 @@ void Player::ClickAt(Vec2 screen, const std::string& what) {
 
 void Player::Shoot(std::string_view what) {
     if (_surface) {
-        Files::Write(
-            std::filesystem::absolute(_settings.shots) / fmt::format("{} {:03} {}.png", _scene, ++_shotsTaken, what),
-            ImageFile::EncodePng(Compositor::Capture()));
+        const Image picture = Compositor::Capture();
+        Files::Write(std::filesystem::absolute(_settings.shots) /
+                         fmt::format("{} {:03} {}.{}", _scene, ++_shotsTaken, what, _settings.jpeg ? "jpg" : "png"),
+                     _settings.jpeg ? ImageFile::EncodeJpeg(picture, 80) : ImageFile::EncodePng(picture));
     }
 }
 

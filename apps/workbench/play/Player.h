@@ -23,6 +23,7 @@ struct PlaySettings {
     bool noTutorial = false;
     std::string size = "1920x1080";
     std::string shots;  // a folder for a picture before each click, and one at the end
+    bool jpeg = false;
 };
 
 /// Plays one run of the game from a scene on. It reads the game to know where and when to click, but acts through the
