@@ -80,7 +80,7 @@ void PuzzlePiece::HandleStarted() {
     Owner().Get<SpriteRenderer>()->SetSortingOrder(puzzleIndx);
     SetOutline(true);
     Rotate(static_cast<float>(Random::Range(1, 4)));
-    Owner().SetLocalPosition(Vec3(Random::Range(1.0f, 3.0f) - 1.5f, Random::Range(1.0f, 5.0f) - 2.5f, 0));
+    Owner().SetPosition(Vec3(Random::Range(1.0f, 3.0f) - 1.5f, Random::Range(1.0f, 5.0f) - 2.5f, 0));
     outlineThinkness = material->GetFloat(Thinkness);
     material->SetColor(OutlineColor, color);
 }
@@ -114,7 +114,8 @@ void PuzzlePiece::PlacePiece() {
 }
 
 void PuzzlePiece::HandleBeginDrag(const PointerEvent& event) {
-    lastMousePosition = PointerInWorld(event);
+    // From where the pointer went down, so that the piece stays under it.
+    lastMousePosition = Vec2(Camera::Main()->ScreenToWorldPoint(event.pressPosition));
     isDragged = true;
 }
 

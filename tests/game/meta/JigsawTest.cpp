@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "game/level/profile/QuorvelPlayerProfile.h"
+#include "game/level/profile/ResourceMarket.h"
+#include "game/meta/jigsaw/PuzzleCheat.h"
+#include "game/meta/jigsaw/PuzzlePiece.h"
+#include "platform/app/Scenes.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/controls/Button.h"
+#include "tests/support/TestPlayer.h"
+
+namespace Quorvel {
+namespace {
+
+using ResourceMarket::GetPersistentResource;
+
+void Earn(std::string_view level, int stars) {
+    LevelResult& result = QuorvelPlayerProfile::Active()->GetLevelResult(level);
+    result.SetComplete(true);
+    result.SetStarsCount(stars);
+}
+
+struct Table : TestApp {
+    Table() : TestApp("use: ExtrasStage") { Frames(2); }
+
+    void Open() {
+        player.Click("OpenJigsaw");
+        Frames(2);
+    }
+
+    Ref<PuzzlePiece> Piece(int number) const { return Get<PuzzlePiece>(fmt::format("Jigsaw 0/{}", number)); }
+    Vec3 PlaceOf(int number) const { return Find(fmt::format("Jigsaw 0/{}", number))->Position(); }
+
+    static Vec2 OnScreen(Vec3 world) { return Camera::Main()->WorldToScreenPoint(world); }
+
+    void DragPiece(int number, Vec3 to) { player.Drag(OnScreen(Piece(number)->Owner().Position()), OnScreen(to)); }
+
+    TestPlayer player{*this};
+};
+
+TEST(Jigsaw, APieceOfAThreeStarLevelIsTurnedByClicksAndSnapsInWhenUpright) {
+    Table table;
+    Earn("Level 1", 3);
+    Earn("Level 2", 2);
+    const Vec3 place = table.PlaceOf(1);
+    table.Open();
+    ASSERT_TRUE(table.Find("Jigsaw 0/1")->ActiveSelf());
+    EXPECT_FALSE(table.Find("Jigsaw 0/2")->ActiveSelf());
+    EXPECT_FALSE(table.Find("Jigsaw 0/3")->ActiveSelf());  // its level is not there yet
+
+    Ref<PuzzlePiece> piece = table.Piece(1);
+    ASSERT_FALSE(piece->IsUpright());
+    table.DragPiece(1, place);
+    EXPECT_FALSE(piece->IsPlaced());
+    EXPECT_LT(glm::distance(piece->Owner().Position(), place), 0.1f);
+
+    int clicks = 0;
+    for (; !piece->IsUpright() && clicks < 4; ++clicks) {
+        table.player.ClickAt(Table::OnScreen(piece->Owner().Position()));
+    }
+    EXPECT_LE(clicks, 3);
+    EXPECT_FALSE(piece->IsPlaced());               // it snaps only while dragged
+    table.DragPiece(1, place + Vec3(0.6f, 0, 0));  // it snaps on the first move, while still near
+    ASSERT_TRUE(piece->IsPlaced());
+    EXPECT_EQ(piece->Owner().Position(), place);
+    EXPECT_FALSE(piece->Owner().Get<Collider2D>()->Enabled());
+    EXPECT_EQ(GetPersistentResource("PieceCompleted1"), 1);
+
+    QuorvelPlayerProfile::Save();
+    table.Restart();
+    Scenes::Load("Test");
+    table.Frames(2);
+    table.Open();
+    EXPECT_TRUE(table.Piece(1)->IsPlaced());
+    EXPECT_EQ(table.Piece(1)->Owner().Position(), place);
+}
+
+TEST(Jigsaw, APointerFarFromTheMiddleLeavesThePieceWhereItWas) {
+    Table table;
+    Earn("Level 5", 3);
+    table.Open();
+    Ref<PuzzlePiece> piece = table.Piece(5);
+    const Vec3 before = piece->Owner().Position();
+    const Vec2 start = Table::OnScreen(before);
+    table.player.MoveTo(start);
+    table.player.Press();
+    table.player.MoveTo(start + Vec2(0, 30));
+    const Vec3 dragged = piece->Owner().Position();
+    EXPECT_GT(dragged.y, before.y);
+    table.player.MoveTo(Table::OnScreen(Vec3(5.5f, dragged.y, 0)));
+    EXPECT_EQ(piece->Owner().Position(), dragged);
+    table.player.MoveTo(start + Vec2(0, 60));
+    EXPECT_NEAR(piece->Owner().Position().y - dragged.y, 0.3f, 0.02f);  // from the last place it accepted
+    table.player.Release();
+}
+
+TEST(Jigsaw, UnderThePuzzleCheatEveryPieceIsThere) {
+    Table table;
+    PuzzleCheat::SetEnabled(true);
+    table.Open();
+    for (int number = 1; number <= 10; ++number) {
+        EXPECT_TRUE(table.Find(fmt::format("Jigsaw 0/{}", number))->ActiveSelf()) << number;
+    }
+}
+
+TEST(Jigsaw, TheLastPieceCompletesThePuzzleWhosePlayButtonOpensItsScene) {
+    Table table;
+    for (int level = 1; level <= 10; ++level) {
+        Earn(fmt::format("Level {}", level), 3);
+        if (level < 10) {
+            ResourceMarket::SavePersistentResource(PuzzlePiece::PieceKey(level), 1);
+        }
+    }
+    const Vec3 place = table.PlaceOf(10);
+    table.Open();
+    Ref<Button> play = table.Get<Button>("PlayPuzzle");
+    EXPECT_FALSE(play->Interactable());
+    Ref<PuzzlePiece> piece = table.Piece(10);
+    while (!piece->IsUpright()) {
+        table.player.ClickAt(Table::OnScreen(piece->Owner().Position()));
+    }
+    table.DragPiece(10, place);
+    ASSERT_TRUE(piece->IsPlaced());
+    EXPECT_TRUE(play->Interactable());
+    EXPECT_EQ(GetPersistentResource("PuzzleCompleted0"), 1);
+
+    table.player.Click("PlayPuzzle");
+    ASSERT_TRUE(table.RunUntil([] { return Scenes::ActiveName() == "Extras"; }, 5));
+}
+
+TEST(Jigsaw, APieceBeyondTheFiftiethLevelIsThatOfABonusLevel) {
+    struct Case {
+        int levelNum;
+        int index;
+        std::string level;
+    };
+    for (const auto& [levelNum, index, level] :
+         {Case{3, 3, "Level 3"}, {50, 10, "Level 50"}, {53, 3, "Level bonus 3"}, {60, 10, "Level bonus 10"}}) {
+        EXPECT_EQ(PuzzlePiece::LevelName(levelNum, index), level);
+    }
+}
+
+}  // namespace
+}  // namespace Quorvel
