@@ -36,7 +36,8 @@ void CopyConfirmation::Ok() {
 }
 
 void CopyConfirmation::ShowText(std::string_view key) {
-    _text->SetText(ReplaceAll(LocalizationManager::GetString(key), "%PATH%", _documentPath.string()));
+    const std::string text = ReplaceAll(LocalizationManager::GetString(key), "\\n", "\n");
+    _text->SetText(ReplaceAll(text, "%PATH%", _documentPath.string()));
 }
 
 }  // namespace Quorvel
