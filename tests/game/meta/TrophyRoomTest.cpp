@@ -100,5 +100,25 @@ TEST(TrophyRoom, IsSmallerOnNarrowScreensAndReportsAllTrophiesOnce) {
                 ElementsAre("ScreenTrophiesOpened", "ScreenTrophiesOpened", "AllTrophiesWon", "ScreenTrophiesOpened"));
 }
 
+TEST(TrophyRoom, MenuItemsNameThemselvesAndTheTopPanelCountsTheLevelsOfAnArtifact) {
+    TestApp app(R"(
+        use: ExtrasStage
+        objects: [{Canvas: {}, children: [{use: Label, name: Rings, TopPanelArtifact: {resource: HOBRing, maxCount: 7}}]}])");
+    TestPlayer player(app);
+    for (const char* found : {"HOBRing3", "HOBRing12", "HOBRing60", "HOBRing61", "HOBRing"}) {
+        QuorvelPlayerProfile::Active()->SavePersistentResourceCount(found, 1);
+    }
+    app.Frames(2);
+    EXPECT_EQ(app.Get<Text>("Rings")->GetText(), "3/7");
+
+    player.MoveTo(player.PointOf("OpenTrophies"));
+    app.Frames(2);
+    ASSERT_TRUE(app.Find("Tooltip")->ActiveSelf());
+    EXPECT_EQ(app.Find("Tooltip")->GetInChildren<Text>()->GetText(), "Trophy room");
+    player.MoveTo({5, 5});
+    app.Frames(1);
+    EXPECT_FALSE(app.Find("Tooltip")->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Quorvel
