@@ -20,7 +20,6 @@ public:
     static void Describe(Schema<MetaWindow>& schema);
 
     void Show() override;
-    void Close() override { Window::Close(); }
 
 private:
     std::vector<Ref<Artifact>> artifacts;
