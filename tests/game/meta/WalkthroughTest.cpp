@@ -5,6 +5,7 @@
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "game/level/profile/ResourceMarket.h"
 #include "game/meta/extras/UIExtensions.h"
+#include "game/meta/walkthrough/Guide.h"
 #include "game/meta/walkthrough/Walkthrough.h"
 #include "game/meta/walkthrough/WalkthroughLevel.h"
 #include "platform/content/ContentLibrary.h"
@@ -92,6 +93,22 @@ TEST(Walkthrough, ABonusLevelIsKnownByTheDigitsOfItsNumber) {
     EXPECT_EQ(WalkthroughLevel::DescriptionOf(*ContentLibrary::Load<QuorvelLevelConfig>("Bonus")),
               "Walkthrough_bonus_3");
     EXPECT_EQ(WalkthroughLevel::DescriptionOf(*ContentLibrary::Load<QuorvelLevelConfig>("Twelfth")), "Walkthrough_12");
+}
+
+TEST(Guide, PagesAreStandardPhrases) {
+    TestApp app("objects: [{name: Texts, LocalizationManager: }]",
+                {{"assets/Guide 3.yaml",
+                  "{class: Guide, lvlNumber: 3, isBonusLvl: true, "
+                  "pages: [{strings: [CollectResources, FixBridge, DefeatEnemy]}, {strings: [GetHOB]}]}"}});
+    app.Frames(2);
+    Ref<Guide> guide = ContentLibrary::Load<Guide>("Guide 3");
+    EXPECT_EQ(guide->ScreenshotName(), "bonus_lvl3");
+    EXPECT_EQ(guide->LevelName(), "Bonus level 3");
+    ASSERT_EQ(guide->Pages().size(), 2);
+    const Guide::Page& first = guide->Pages()[0];
+    EXPECT_EQ(std::vector({first.GetString(0), first.GetString(1), first.GetString(2), guide->Pages()[1].GetString(0)}),
+              std::vector<std::string>(
+                  {"Collect resources", "Mend the bridge", "Defeat the enemy", "Find the hidden object"}));
 }
 
 TEST(ScrollToCeneter, BringsTheMiddleOfAnEntryToTheMiddleOfTheView) {
