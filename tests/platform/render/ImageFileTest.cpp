@@ -26,6 +26,21 @@ TEST(ImageFile, ReadsAJpegTheRightWayUp) {
     EXPECT_GT(image.At(8, 1).b, 240);
 }
 
+TEST(ImageFile, AJpegIsWrittenTheRightWayUp) {
+    const TemporaryFolder folder;
+    Image image({16, 32}, {30, 60, 240, 255});
+    for (int x = 0; x < 16; ++x) {
+        for (int y = 16; y < 32; ++y) {
+            image.At(x, y) = {240, 40, 30, 255};
+        }
+    }
+    Files::Write(folder.Path() / "a.jpg", ImageFile::EncodeJpeg(image));
+    const Image read = ImageFile::Read(folder.Path() / "a.jpg").value();
+    ASSERT_EQ(read.Size(), Vec2Int(16, 32));
+    EXPECT_GT(read.At(8, 30).r, 220);  // the top is red
+    EXPECT_GT(read.At(8, 1).b, 220);
+}
+
 TEST(ImageFile, RefusesWhatIsMissingCutShortOrHuge) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "picture";
