@@ -7,11 +7,15 @@
 #include "platform/app/Scenes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/core/Random.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/Box.h"
 #include "tests/support/TestPlayer.h"
 
 namespace Quorvel {
@@ -149,6 +153,31 @@ TEST(Soundtracks, ATrackIsCopiedFromTheSoundtrackFolder) {
     app.Seconds(0.3f);
     const path copy = Application::GetFolders().documents / "Quorvel/starlit-pines.ogg";
     EXPECT_EQ(Files::Read(copy), Files::Read(Application::GetFolders().data / "Soundtrack/starlit-pines.ogg"));
+}
+
+// Windows over windows, copies, tracks and pages in any order: none may fault or leave the title screen stuck.
+TEST(Extras, ARestlessPlayerOnTheTitleScreen) {
+    TestApp app;
+    TestPlayer player(app);
+    RandomSequence whim(7);
+    Scenes::Load("Main");
+    app.Seconds(1);
+    for (int click = 0; click < 400; ++click) {
+        std::vector<Vec2> targets;
+        for (const Ref<Button>& button : World::FindAll<Button>()) {
+            if (button->Owner().Name() != "Quit" && button->Owner().Name() != "Play") {
+                targets.push_back(Box::Of(button->Owner()).ScreenRect().Center());
+            }
+        }
+        player.ClickAt(targets[whim.Range(0, static_cast<int>(targets.size()))]);
+        app.Frames(whim.Range(1, 15));
+    }
+    for (int tries = 0; Window::CurrentWindow() && tries < 20; ++tries) {
+        Window::CurrentWindow()->Close();
+        app.Seconds(0.3f);
+    }
+    EXPECT_FALSE(Window::CurrentWindow());
+    EXPECT_EQ(Scenes::ActiveName(), "Main");
 }
 
 }  // namespace
