@@ -65,10 +65,21 @@ TEST(Splash, AMissingLogoFileLeavesThePictureOfTheGame) {
     EXPECT_EQ(Shown(app), Showing("cursor.png", 1));
 }
 
+/// The game's data folder as a folder of the test's own, so that a file can be put into it.
+void MakeDataFolderOwn() {
+    const std::filesystem::path data = Application::GetFolders().data;
+    std::filesystem::remove(data);
+    std::filesystem::create_directory(data);
+    for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_DATA_DIR)) {
+        std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+    }
+}
+
 TEST(Splash, TheTesterMarkerSwitchesTesterModeOn) {
     for (bool marked : {false, true}) {
         TestApp app(TestApp::Options{.files = {{"scenes/Test.yaml", splash}}, .ownInstallation = true});
         if (marked) {
+            MakeDataFolderOwn();
             Files::Write(Application::GetFolders().data / "QuorvelWantsToCheat", "");
         }
         Scenes::Load("Test");
