@@ -1,5 +1,7 @@
 #include "platform/services/OnlineServices.h"
 
+#include <stdexcept>
+
 #include "platform/storage/Files.h"
 
 namespace Platform {
@@ -17,6 +19,15 @@ ServicesState OnlineServices::State() {
         return ServicesState::Uninitialized;
     }
     return start->IsDone() ? ServicesState::Initialized : ServicesState::Initializing;
+}
+
+std::shared_ptr<AsyncOperation> OnlineServices::SignInAnonymously() {
+    return AsyncOperation::Start([] {
+        if (State() != ServicesState::Initialized) {
+            throw std::runtime_error("the online services have not started");
+        }
+        Get()._signedIn = true;
+    });
 }
 
 }  // namespace Platform

@@ -20,9 +20,14 @@ public:
 
     static ServicesState State();
 
+    /// A player without an account, for this run. Fails unless the services have started.
+    static std::shared_ptr<AsyncOperation> SignInAnonymously();
+    static bool IsSignedIn() { return Get()._signedIn; }
+
 private:
     std::filesystem::path _folder;
     std::shared_ptr<AsyncOperation> _start;
+    bool _signedIn = false;
 };
 
 }  // namespace Platform
