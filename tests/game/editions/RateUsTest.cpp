@@ -49,9 +49,10 @@ TEST(RateUs, OpensTheStoreOrAMailWithTheFeedbackEscaped) {
         player.Click("Feedback");
         player.Type("Nice & quick, 10/10 + more? \xC3\xA9t\xC3\xA9\n(yes)");
         player.Click("Send");
-        EXPECT_THAT(game.screen.openedAddresses,
-                    testing::ElementsAre("mailto:support@example.org?subject=Quorvel&body=Nice%20%26%20quick%2c%2010%2f10"
-                                         "%20%2b%20more%3f%20%c3%a9t%c3%a9%0a(yes)"));
+        EXPECT_THAT(
+            game.screen.openedAddresses,
+            testing::ElementsAre("mailto:support@example.org?subject=Quorvel&body=Nice%20%26%20quick%2c%2010%2f10"
+                                 "%20%2b%20more%3f%20%c3%a9t%c3%a9%0a(yes)"));
     }
     MapAfter game(13);
     TestPlayer(game).Click("Rate");
