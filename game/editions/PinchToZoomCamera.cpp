@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "game/Namespaces.h"
 #include "platform/animation/Tween.h"
@@ -80,6 +81,9 @@ private:
         _maxX = _maxCameraMaxXY.x - halfWidth;
         _minY = _maxCameraMinXY.y + halfHeight;
         _maxY = _maxCameraMaxXY.y - halfHeight;
+        // At the widest the range is a point, which rounding may turn inside out.
+        std::tie(_minX, _maxX) = std::minmax(_minX, _maxX);
+        std::tie(_minY, _maxY) = std::minmax(_minY, _maxY);
         Owner().SetPosition(Clamped(Owner().Position()));
     }
 
@@ -118,12 +122,10 @@ private:
                      }).SetEase(Ease::Linear);
     }
 
-    /// Against the finger, faster the further out the camera is. The movement is a share of the screen.
+    /// Against the finger. The movement is a share of the screen.
     void MoveCamera(float x, float y) {
         const Vec2 pixels = Vec2(x, y) * Vec2(Screen::Size());
-        const float factor = (_camera->OrthographicSize() + _scrollSpeed) * 0.01f;
-        const Vec3 position = Owner().Position();
-        const Vec3 target = Clamped(position - Vec3(pixels * factor, 0));
+        const Vec3 target = Clamped(Owner().Position() - Vec3(pixels * DragFactor(), 0));
         if (glm::dot(pixels, pixels) < 1e-10f) {
             Owner().SetPosition(target);
         } else {
@@ -131,10 +133,14 @@ private:
         }
     }
 
+    /// Where a flick from `start` to `second` (shares of the screen) glides: on, against the finger, as a drag would.
     Vec3 GetNewNegativePosition(Vec2 start, Vec2 second) const {
-        const Vec3 position = Owner().Position();
-        return Clamped(position - Vec3((start - second) * Vec2(Screen::Size()), 0));
+        const Vec2 pixels = (second - start) * Vec2(Screen::Size());
+        return Clamped(Owner().Position() - Vec3(pixels * DragFactor(), 0));
     }
+
+    /// World units for a pixel of the finger's way: more when the camera is further out.
+    float DragFactor() const { return (_camera->OrthographicSize() + _scrollSpeed) * 0.01f; }
 
     Vec3 Clamped(Vec3 position) const {
         return {std::clamp(position.x, _minX, _maxX), std::clamp(position.y, _minY, _maxY), position.z};
