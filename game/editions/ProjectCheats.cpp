@@ -35,8 +35,8 @@ void ReloadScene() {
 
 /// A fresh player takes over, and the old one's file goes.
 void DeleteProfileData() {
+    const std::string old = QuorvelPlayerProfile::Active()->PlayerName();
     Ref<ProfileManager> profiles = ProfileManager::Instance();
-    const std::string old = profiles->ActiveProfileName();
     if (old.empty()) {
         return;
     }

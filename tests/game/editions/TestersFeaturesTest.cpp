@@ -12,10 +12,11 @@ namespace {
 /// Starts the game with that remote configuration, and opens the menu once it has been fetched.
 struct Device : TestApp {
     explicit Device(const std::string& config)
-        : TestApp(Options{.files = {{"scenes/Start.yaml",
-                                     "objects: [{name: Features, TestersFeatures: {}}, {name: Early, TesterOnly: {}}]"},
-                                    {"scenes/Menu.yaml",
-                                     "objects: [{name: Features again, TestersFeatures: {}}, {name: Cheats, TesterOnly: {}}]"}}}) {
+        : TestApp(Options{
+              .files = {{"scenes/Start.yaml",
+                         "objects: [{name: Features, TestersFeatures: {}}, {name: Early, TesterOnly: {}}]"},
+                        {"scenes/Menu.yaml",
+                         "objects: [{name: Features again, TestersFeatures: {}}, {name: Cheats, TesterOnly: {}}]"}}}) {
         if (!config.empty()) {
             Files::Write(Application::GetFolders().persistentData / "remote-config.json",
                          fmt::format(fmt::runtime(config), TestersFeatures::DeviceIdentifier()));
@@ -34,8 +35,10 @@ TEST(TestersFeatures, ADeviceOnTheListIsATestersAndNoOtherIs) {
         bool tester;
     };
     for (const auto& [config, tester] : std::vector<Case>{
-             {R"({{"Testers": "[{{\"FullName\": \"Ann\", \"DeviceID\": \"{0}\"}}, {{\"DeviceID\": \"{0}\"}}]"}})", true},
-             {R"({{"Testers": [{{"FullName": "Bob", "DeviceID": "x"}}, {{"FullName": "Ann", "DeviceID": "{}"}}]}})", true},
+             {R"({{"Testers": "[{{\"FullName\": \"Ann\", \"DeviceID\": \"{0}\"}}, {{\"DeviceID\": \"{0}\"}}]"}})",
+              true},
+             {R"({{"Testers": [{{"FullName": "Bob", "DeviceID": "x"}}, {{"FullName": "Ann", "DeviceID": "{}"}}]}})",
+              true},
              {R"({{"Testers": "[{{\"FullName\": \"Ann\", \"DeviceID\": \"{}\"}}]", "ignored": 1}})", true},
              {R"({{"Testers": [{{"DeviceID": "X{}"}}]}})", false},
              {R"({{"Testers": "[{{\"DeviceID\": \"{}\"}}, {{\"FullName\": \"Bob\"}}]"}})", false},
