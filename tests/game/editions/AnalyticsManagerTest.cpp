@@ -72,5 +72,19 @@ TEST(AnalyticsManager, CollectsNothingWhenTheServicesCannotStart) {
     EXPECT_THAT(AnalyticsEvents(), testing::IsEmpty());
 }
 
+TEST(AnalyticsManager, TheMenusPrivacyWindowStopsAndRestartsTheEvents) {
+    TestApp app("objects: [{name: Reporter, AnalyticsManager: {}}, {use: DataPrivacy}]");
+    TestPlayer player(app);
+    app.Frames(3);
+    player.Click("Privacy button");
+    for (int level = 1; const char* button : {"Stop", "Allow", "Stop", "Allow"}) {
+        player.Click(button);
+        AnalyticsManager::I()->LevelRestarted(level++);
+    }
+    player.Click("Close");
+    EXPECT_FALSE(app.Find("DataPrivacyWindow/Root")->ActiveSelf());
+    EXPECT_THAT(AnalyticsEvents(), ElementsAre("LevelRestarted levelNumber 2", "LevelRestarted levelNumber 4"));
+}
+
 }  // namespace
 }  // namespace Quorvel
