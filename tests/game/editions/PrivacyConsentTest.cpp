@@ -99,19 +99,15 @@ TEST(PrivacyConsent, TheLinksOpenThePublishersPagesAndAnUnknownOneNothing) {
 }
 
 TEST(PrivacyConsent, ThePublishersButtonKeepsClearOfTheNotch) {
-    TestApp app(R"(
-        objects:
-          - Canvas: {}
-            children:
-              - {use: RoundButton, name: Games, at: [24, -24], Box: {anchor: TopLeft}, GamesNardexLink: {}})");
+    TestApp app("objects: [{use: PublisherButton}]");
     TestPlayer player(app);
     app.Frames(2);
-    const Vec2 before = player.PointOf("Games");
+    const Vec2 before = player.PointOf("Our games");
     app.screen.safeArea = Rect{{60, 0}, {1920, 1000}};  // a notch on the left, 80 pixels of it off the top
     app.Frames(2);
-    EXPECT_EQ(player.PointOf("Games"), before + Vec2(60, -80));
-    player.Click("Games");
-    EXPECT_THAT(app.screen.openedAddresses, testing::IsEmpty());
+    EXPECT_EQ(player.PointOf("Our games"), before + Vec2(60, -80));
+    player.Click("Our games");
+    EXPECT_THAT(app.screen.openedAddresses, testing::ElementsAre(testing::StartsWith("https://play.example.org/")));
 }
 
 }  // namespace
