@@ -3,7 +3,9 @@
 #include "game/Namespaces.h"
 #include "platform/app/Scenes.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Box.h"
@@ -94,6 +96,24 @@ TEST(LanguageChoice, AClickChangesTheTextsAtOnceAndTheChoiceSurvivesARestart) {
     game.Choose(5);
     EXPECT_EQ(game.Shown(), "Продолжить");
     EXPECT_THAT(game.Ticked(), testing::ElementsAre("editions/flag-ru"));
+}
+
+TEST(LanguageChoice, AWindowMadeAtTheFirstClickIsShownAgainAtTheNext) {
+    TestApp app(R"(
+        objects:
+          - Canvas: {}
+            children:
+              - {use: Button, name: Open, at: [0, 300], OpenPrefabService: {button: Open, prefab: {name: Note, Canvas: {}}}})");
+    TestPlayer player(app);
+    app.Frames(1);
+    player.Click("Open");
+    ASSERT_THAT(World::FindAll<Canvas>(), testing::SizeIs(2));
+    Ref<Canvas> note = World::FindAll<Canvas>().back();
+    note->Owner().SetActive(false);
+    player.Click("Open");
+    player.Click("Open");
+    EXPECT_THAT(World::FindAll<Canvas>(), testing::ElementsAre(testing::_, note));
+    EXPECT_TRUE(note->Owner().ActiveSelf());
 }
 
 }  // namespace
