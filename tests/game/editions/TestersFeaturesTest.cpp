@@ -22,7 +22,7 @@ struct Device : TestApp {
                          fmt::format(fmt::runtime(config), TestersFeatures::DeviceIdentifier()));
         }
         Scenes::Load("Start");
-        Frames(5);
+        Frames(10);  // the services' start, the sign-in and the fetch, each a frame or two
         Scenes::Load("Menu");
     }
 
@@ -33,19 +33,20 @@ TEST(TestersFeatures, ADeviceOnTheListIsATestersAndNoOtherIs) {
     struct Case {
         std::string config;
         bool tester;
+        bool logged = false;
     };
-    for (const auto& [config, tester] : std::vector<Case>{
+    for (const auto& [config, tester, logged] : std::vector<Case>{
              {R"({{"Testers": "[{{\"FullName\": \"Ann\", \"DeviceID\": \"{0}\"}}, {{\"DeviceID\": \"{0}\"}}]"}})",
               true},
              {R"({{"Testers": [{{"FullName": "Bob", "DeviceID": "x"}}, {{"FullName": "Ann", "DeviceID": "{}"}}]}})",
               true},
              {R"({{"Testers": "[{{\"FullName\": \"Ann\", \"DeviceID\": \"{}\"}}]", "ignored": 1}})", true},
              {R"({{"Testers": [{{"DeviceID": "X{}"}}]}})", false},
-             {R"({{"Testers": "[{{\"DeviceID\": \"{}\"}}, {{\"FullName\": \"Bob\"}}]"}})", false},
-             {R"({{"Testers": "[{{\"DeviceID\": \"{}\", \"FullName\": 7}}]"}})", false},
-             {R"({{"Testers": "[{{\"DeviceID\": \"{}\"}}"}})", false},
-             {R"({{"Testers": "{{\"DeviceID\": \"{}\"}}"}})", false},
-             {R"([{{"DeviceID": "{}"}}])", false},
+             {R"({{"Testers": "[{{\"DeviceID\": \"{}\"}}, {{\"FullName\": \"Bob\"}}]"}})", false, true},
+             {R"({{"Testers": "[{{\"DeviceID\": \"{}\", \"FullName\": 7}}]"}})", false, true},
+             {R"({{"Testers": "[{{\"DeviceID\": \"{}\"}}"}})", false, true},
+             {R"({{"Testers": "{{\"DeviceID\": \"{}\"}}"}})", false, true},
+             {R"([{{"DeviceID": "{}"}}])", false, true},
              {R"({{"Testers": ""}})", false},
              {"", false}}) {
         SCOPED_TRACE(config);
@@ -54,6 +55,9 @@ TEST(TestersFeatures, ADeviceOnTheListIsATestersAndNoOtherIs) {
         EXPECT_FALSE(World::Find("Early")) << "made before the list came";
         EXPECT_THAT(World::FindAll<TestersFeatures>(), testing::SizeIs(1));
         EXPECT_EQ(device.screen.clipboard, "");
+        EXPECT_EQ(std::ranges::count_if(device.LogLines(),
+                                        [](const std::string& line) { return line.find("tester") != line.npos; }) > 0,
+                  logged);
     }
 }
 
