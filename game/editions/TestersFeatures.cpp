@@ -58,7 +58,6 @@ void TestersFeatures::HandleCreated() {
     *instance = this;
     _isAvailable = false;
     World::KeepAcrossScenes(Owner());
-    RemoteConfig::Get().FetchCompleted.Add(this, &TestersFeatures::OnConfigReceived);
     StartRoutine(SetUp());
 }
 
@@ -78,6 +77,11 @@ Routine TestersFeatures::SetUp() {
         }
     }
     std::shared_ptr<AsyncOperation> fetch = RemoteConfig::FetchConfigs();
+    fetch->Completed.Add(this, [this, fetch = fetch.get()] {
+        if (!fetch->Failed()) {
+            OnConfigReceived();
+        }
+    });
     co_await fetch->Done();
     Succeeded(*fetch);
 }

@@ -17,7 +17,6 @@
 #include "platform/scene/World.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/OnlineServices.h"
-#include "platform/services/RemoteConfig.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Fonts.h"
 #include "platform/ui/Interface.h"
@@ -42,8 +41,7 @@ struct Application::Parts {
           fonts(settings.folders.data / "fonts"),
           listener(settings.openSound ? settings.openSound() : std::make_unique<SilentSoundDevice>()),
           services(settings.folders.persistentData),
-          analytics(settings.folders.persistentData / "analytics.jsonl"),
-          remoteConfig(settings.folders.persistentData / "remote-config.json") {
+          analytics(settings.folders.persistentData / "analytics.jsonl") {
         scenes.ActiveSceneChanged.Add(&compositor, &Compositor::HandleSceneChanged);
     }
 
@@ -60,7 +58,6 @@ struct Application::Parts {
     AsyncQueue operations;
     OnlineServices services;
     Analytics analytics;
-    RemoteConfig remoteConfig;
     Physics2D physics;
     Physics3D solids;
     Tweens tweens;

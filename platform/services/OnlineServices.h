@@ -20,6 +20,9 @@ public:
 
     static ServicesState State();
 
+    /// Where the services keep their files.
+    static const std::filesystem::path& Folder() { return Get()._folder; }
+
     /// A player without an account, for this run. Fails unless the services have started.
     static std::shared_ptr<AsyncOperation> SignInAnonymously();
     static bool IsSignedIn() { return Get()._signedIn; }

@@ -2,44 +2,50 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ClassWide.h"
+#include "platform/services/OnlineServices.h"
 #include "platform/storage/Files.h"
 
 namespace Platform {
+namespace {
 
-struct RemoteConfig::Values {
+struct Values {
     nlohmann::json object;
 };
 
+/// Of the last fetch that succeeded.
+ClassWide<std::shared_ptr<const Values>> fetched;
+
+}  // namespace
+
 std::shared_ptr<AsyncOperation> RemoteConfig::FetchConfigs() {
     return AsyncOperation::Start([] {
-        RemoteConfig& self = Get();
+        const std::filesystem::path file = OnlineServices::Folder() / "remote-config.json";
         auto values = std::make_shared<Values>();
-        values->object =
-            Files::Exists(self._file) ? nlohmann::json::parse(Files::Read(self._file)) : nlohmann::json::object();
+        values->object = Files::Exists(file) ? nlohmann::json::parse(Files::Read(file)) : nlohmann::json::object();
         if (!values->object.is_object()) {
-            throw std::runtime_error(self._file.string() + " holds no JSON object");
+            throw std::runtime_error(file.string() + " holds no JSON object");
         }
-        self._values = std::move(values);
-        self.FetchCompleted.Raise();
+        *fetched = std::move(values);
     });
 }
 
 bool RemoteConfig::GetBool(std::string_view key, bool otherwise) {
-    const std::shared_ptr<const Values>& values = Get()._values;
-    if (!values) {
+    if (!*fetched) {
         return otherwise;
     }
-    auto found = values->object.find(std::string(key));
-    return found != values->object.end() && found->is_boolean() ? found->get<bool>() : otherwise;
+    const nlohmann::json& object = (*fetched)->object;
+    auto found = object.find(std::string(key));
+    return found != object.end() && found->is_boolean() ? found->get<bool>() : otherwise;
 }
 
 std::string RemoteConfig::GetJson(std::string_view key, std::string_view otherwise) {
-    const std::shared_ptr<const Values>& values = Get()._values;
-    if (!values) {
+    if (!*fetched) {
         return std::string(otherwise);
     }
-    auto found = values->object.find(std::string(key));
-    if (found == values->object.end() || found->is_null()) {
+    const nlohmann::json& object = (*fetched)->object;
+    auto found = object.find(std::string(key));
+    if (found == object.end() || found->is_null()) {
         return std::string(otherwise);
     }
     return found->is_string() ? found->get<std::string>() : found->dump();
