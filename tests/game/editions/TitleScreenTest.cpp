@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "game/editions/AdvertisingSdk.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "platform/app/Scenes.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Box.h"
@@ -15,6 +17,14 @@ namespace {
 /// The shipped game from its first scene to the title screen, in a user folder of its own.
 struct TitleScreen : TestApp {
     TitleScreen() { Start(); }
+
+    /// With these objects added to the title screen.
+    explicit TitleScreen(std::string_view added)
+        : TestApp(Options{
+              .files = {{"scenes/Main.yaml", Files::Read(std::filesystem::path(QUORVEL_DATA_DIR) / "scenes/Main.yaml") +
+                                                 std::string(added)}}}) {
+        Start();
+    }
 
     void Start() {
         Scenes::Load("ScreenCheck");
@@ -45,6 +55,20 @@ TEST(TitleScreen, ALanguageChosenByClickingChangesTheTextsAtOnceAndSurvivesARest
     game.Start();
     EXPECT_EQ(game.PlayLabel(), "Spielen");
     EXPECT_EQ(game.Flag(), "editions/flag-de");
+}
+
+TEST(TitleScreen, TheFirstStartAsksTheAgeAndTheSecondDoesNot) {
+    TitleScreen game("  - {use: PrivacyConsent}\n");
+    EXPECT_TRUE(game.Find("AgePopup/Root")->ActiveInHierarchy());
+    game.player.Click("Age");
+    game.player.Type("34");
+    game.player.Click("Confirm");
+    EXPECT_FALSE(game.Find("AgePopup/Root")->ActiveInHierarchy());
+    EXPECT_TRUE(AdvertisingSdk::GetFlags().consent);
+
+    game.Restart();
+    game.Start();
+    EXPECT_FALSE(game.Find("AgePopup/Root")->ActiveInHierarchy());
 }
 
 TEST(TitleScreen, AnOrdinaryPlayerCanReachNoCheat) {
