@@ -73,11 +73,12 @@ TEST(TitleScreen, TheFirstStartAsksTheAgeAndTheSecondDoesNot) {
 
 TEST(TitleScreen, AnOrdinaryPlayerCanReachNoCheat) {
     TitleScreen game;
+    const float stars = QuorvelPlayerProfile::Active()->GetPersistentResourceCount("Stars");
     for (Key key : {Key::P, Key::W, Key::F2, Key::F5, Key::F6}) {
         game.player.PressKey(key);
     }
     EXPECT_FALSE(World::Find("Cheats button"));
-    EXPECT_EQ(QuorvelPlayerProfile::Active()->GetPersistentResourceCount("Stars"), 0);
+    EXPECT_EQ(QuorvelPlayerProfile::Active()->GetPersistentResourceCount("Stars"), stars);
     EXPECT_EQ(Scenes::ActiveName(), "Main");
 }
 
