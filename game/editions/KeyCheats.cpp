@@ -5,12 +5,11 @@
 #include "engine/game/level/LevelEvent.h"
 #include "engine/game/resources/Resource.h"
 #include "engine/game/resources/ResourceValue.h"
-#include "game/editions/PuzzleCheat.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
+#include "game/meta/jigsaw/PuzzleCheat.h"
 #include "platform/app/Application.h"
 #include "platform/app/Scenes.h"
 #include "platform/content/Schema.h"
-#include "platform/core/ClassWide.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -26,8 +25,6 @@
 
 namespace Quorvel {
 namespace {
-
-ClassWide<bool> puzzleCheatEnabled;
 
 void LevelComplete() {
     Dispatch(LevelEvent(LevelEventType::LevelComplete));
@@ -139,35 +136,6 @@ private:
     Ref<Canvas> canvas;
 };
 
-REGISTER_CLASS(PuzzleCheat);
-
-void PuzzleCheat::Describe(Schema<PuzzleCheat>& schema) {
-    schema.Field("puzzlePieces", &PuzzleCheat::puzzlePieces);
-}
-
-bool PuzzleCheat::Enabled() {
-    return *puzzleCheatEnabled;
-}
-
-void PuzzleCheat::HandleStarted() {
-    if (!Cheats::Enabled()) {
-        SetEnabled(false);
-    }
-}
-
-void PuzzleCheat::HandleFrame() {
-    if (!Input::WasPressed(Key::F2)) {
-        return;
-    }
-    *puzzleCheatEnabled = !*puzzleCheatEnabled;
-    Log::Error("Puzzle cheat enabled ={}", *puzzleCheatEnabled ? "True" : "False");
-    if (*puzzleCheatEnabled) {
-        for (const Ref<SceneObject>& piece : puzzlePieces) {
-            piece->SetActive(true);
-        }
-    }
-}
-
 /// F11 turns the camera's post-processing on or off, in every build.
 class SwitchPostProcessing final : public Behaviour {
 private:
@@ -192,3 +160,39 @@ REGISTER_CLASS(Screenshoter);
 REGISTER_CLASS(SwitchPostProcessing);
 
 }  // namespace Quorvel
+
+namespace Telvane::EditionsUpgrade {
+
+/// F2 shows every piece of the jigsaw puzzle to a tester, as if all of them had been earned. The switch itself is the
+/// puzzle's.
+class PuzzleCheat final : public Behaviour {
+public:
+    static void Describe(Schema<PuzzleCheat>& schema) { schema.Field("puzzlePieces", &PuzzleCheat::puzzlePieces); }
+
+private:
+    void HandleStarted() override {
+        if (!Cheats::Enabled()) {
+            SetEnabled(false);
+        }
+    }
+
+    void HandleFrame() override {
+        if (!Input::WasPressed(Key::F2)) {
+            return;
+        }
+        const bool enabled = !Quorvel::PuzzleCheat::Enabled();
+        Quorvel::PuzzleCheat::SetEnabled(enabled);
+        Log::Error("Puzzle cheat enabled ={}", enabled ? "True" : "False");
+        if (enabled) {
+            for (const Ref<SceneObject>& piece : puzzlePieces) {
+                piece->SetActive(true);
+            }
+        }
+    }
+
+    std::vector<Ref<SceneObject>> puzzlePieces;
+};
+
+REGISTER_CLASS(PuzzleCheat);
+
+}  // namespace Telvane::EditionsUpgrade
