@@ -79,6 +79,8 @@ void Click(Vec2Int point) {
 }
 
 TEST(ShippedGame, StartsInAWindowAndIsClickedFromTheSplashIntoTheFirstLevel) {
+    const Vec2Int age = Where("Main", "Age");
+    const Vec2Int confirm = Where("Main", "Confirm");
     const Vec2Int difficultyOk = Where("Main", "DifficultyWindow/Root/WindowFrame/Buttons/Apply");
     const Vec2Int play = Where("Main", "Buttons/Play");
     VirtualDisplay display;
@@ -90,6 +92,9 @@ TEST(ShippedGame, StartsInAWindowAndIsClickedFromTheSplashIntoTheFirstLevel) {
     Click({960, 540});
     ASSERT_TRUE(game.Reaches("Main", 20)) << "a click skips the splash";
     std::this_thread::sleep_for(std::chrono::seconds(2));
+    Click(age);
+    VirtualDisplay::Do("key --window 0 3 4");
+    Click(confirm);
     Click(difficultyOk);
     Click(play);
     EXPECT_TRUE(game.Reaches("Level 1"));

@@ -13,6 +13,7 @@
 //     order Farm log    waits until that level object's task can be ordered, and clicks it
 //     click Ring        waits until that object or button can be clicked, and clicks it
 //     wait 2.5          seconds
+//     type 34           into the field that has the focus
 //     win 3             the level must be won, with at least so many stars in the saved profile
 //
 // A journey through several scenes says on its first line where it starts, and may use these too:
@@ -72,6 +73,8 @@ bool Play(Setup& setup, const PlaySettings& settings, const std::filesystem::pat
             done = Order(player, rest);
         } else if (verb == "click") {
             done = Click(player, rest);
+        } else if (verb == "type") {
+            player.Type(rest);
         } else if (verb == "wait") {
             player.WaitUntil([] { return false; }, std::stof(rest));
         } else if (verb == "win") {

@@ -204,6 +204,11 @@ void Player::Click(std::string_view name) {
     ClickAt(PointOn(*World::Find(name)).value(), std::string(name));
 }
 
+void Player::Type(const std::string& text) {
+    Input::Feed(Input::TextTyped{text});
+    Pass(secondsAfterClick);
+}
+
 void Player::ClickAt(Vec2 screen, const std::string& what) {
     Input::Feed(Input::PointerMoved{screen});
     Pass(aimingSeconds);

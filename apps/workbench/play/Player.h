@@ -50,6 +50,9 @@ public:
     bool CanClick(std::string_view name) const;
     void Click(std::string_view name);
 
+    /// Into the field that has the focus.
+    void Type(const std::string& text);
+
     bool HasWon() const { return _stars.has_value(); }
 
     /// Waits for the win window, if there is to be one. Gives the stars in the saved profile.

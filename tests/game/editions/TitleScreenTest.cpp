@@ -17,23 +17,22 @@ namespace {
 
 /// The shipped game from its first scene to the title screen, in a user folder of its own.
 struct TitleScreen : TestApp {
-    TitleScreen() { Start(); }
+    explicit TitleScreen(bool answerTheAge = true) { Start(answerTheAge); }
 
-    /// With these objects added to the title screen.
-    explicit TitleScreen(std::string_view added)
-        : TestApp(Options{
-              .files = {{"scenes/Main.yaml", Files::Read(std::filesystem::path(QUORVEL_DATA_DIR) / "scenes/Main.yaml") +
-                                                 std::string(added)}}}) {
-        Start();
-    }
-
-    void Start() {
+    void Start(bool answerTheAge = true) {
         Scenes::Load("ScreenCheck");
         ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Splash"; }, 5));
         player.Click("Skip");
         ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Main"; }, 20));
         Seconds(1.5f);
+        if (answerTheAge && AgeIsAsked()) {
+            player.Click("Age");
+            player.Type("34");
+            player.Click("Confirm");
+        }
     }
+
+    bool AgeIsAsked() const { return Find("AgePopup/Root")->ActiveInHierarchy(); }
 
     std::string PlayLabel() const { return Get<Text>("Play/Label")->GetText(); }
     std::string Flag() const { return Get<Picture>("Language button/Flag")->GetSprite()->Name(); }
@@ -59,17 +58,17 @@ TEST(TitleScreen, ALanguageChosenByClickingChangesTheTextsAtOnceAndSurvivesARest
 }
 
 TEST(TitleScreen, TheFirstStartAsksTheAgeAndTheSecondDoesNot) {
-    TitleScreen game("  - {use: PrivacyConsent}\n");
-    EXPECT_TRUE(game.Find("AgePopup/Root")->ActiveInHierarchy());
+    TitleScreen game(false);
+    EXPECT_TRUE(game.AgeIsAsked());
     game.player.Click("Age");
     game.player.Type("34");
     game.player.Click("Confirm");
-    EXPECT_FALSE(game.Find("AgePopup/Root")->ActiveInHierarchy());
+    EXPECT_FALSE(game.AgeIsAsked());
     EXPECT_TRUE(AdvertisingSdk::GetFlags().consent);
 
     game.Restart();
-    game.Start();
-    EXPECT_FALSE(game.Find("AgePopup/Root")->ActiveInHierarchy());
+    game.Start(false);
+    EXPECT_FALSE(game.AgeIsAsked());
 }
 
 TEST(TitleScreen, AnOrdinaryPlayerCanReachNoCheat) {

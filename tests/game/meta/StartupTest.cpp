@@ -30,6 +30,13 @@ public:
         player.Click("Skip");
         ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Main"; }, 20));
         Seconds(1.5f);  // the loading bar's finish, and the windows' growth
+        // The first start asks the player's age.
+        if (Find("AgePopup/Root")->ActiveInHierarchy()) {
+            player.Click("Age");
+            player.Type("34");
+            player.Click("Confirm");
+            Seconds(0.5f);
+        }
     }
 
     bool Shows(std::string_view window) const { return Find(window)->Child(0).ActiveSelf(); }
