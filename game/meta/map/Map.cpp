@@ -63,7 +63,18 @@ void Map::Describe(Schema<Map>& schema) {
 
 void Map::HandleCreated() {
     QuorvelPlayerProfile::Initialize();
-    AnalyticsManager::I()->MapOpened();
+    if (Ref<AnalyticsManager> analytics = AnalyticsManager::I()) {
+        analytics->MapOpened();
+    }
+    if (_levelButtons.empty()) {
+        // Unlisted, they are taken as they stand on the route, so that a new level needs only its button.
+        for (const MapGroup* group : {&_baseMap, &_collectorMap}) {
+            if (group->MapObj) {
+                std::ranges::copy(group->MapObj->GetAllInChildren<LevelButton>(Include::Inactive),
+                                  std::back_inserter(_levelButtons));
+            }
+        }
+    }
     for (const Ref<LevelButton>& levelButton : _levelButtons) {
         levelButton->Refresh();
     }

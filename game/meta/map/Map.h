@@ -55,7 +55,7 @@ private:
     void OnLevelSelected(Ref<LevelButton> selected);
     Routine EnableInNextFrame();
 
-    std::vector<Ref<LevelButton>> _levelButtons;  // of both parts, in the order of the route
+    std::vector<Ref<LevelButton>> _levelButtons;  // of both parts, in the order of the route: unless given, all on them
     Ref<Platform::Picture> _selectedLevelImage;
     Ref<Platform::Picture> _selectorBase;
     Ref<Platform::Picture> _selectorCollector;

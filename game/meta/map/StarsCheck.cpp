@@ -9,9 +9,7 @@ namespace Quorvel {
 /// A button on the map that opens once the player has won enough stars in all.
 class StarsCheck final : public Behaviour {
 public:
-    static void Describe(Schema<StarsCheck>& schema) {
-        schema.Field("starsToActivate", &StarsCheck::_starsToActivate);
-    }
+    static void Describe(Schema<StarsCheck>& schema) { schema.Field("starsToActivate", &StarsCheck::_starsToActivate); }
 
     void OnLevelUnlock(const LevelUnlockEvent*) {
         if (_button) {
