@@ -22,8 +22,9 @@ public:
 private:
     void HandleStarted() override {
         QuorvelPlayerProfile::Initialize();
-        const bool earned = levelNumber == 0 ||
-                            QuorvelPlayerProfile::Active()->GetLevelResult(fmt::format("Level {}", levelNumber)).Complete();
+        const bool earned =
+            levelNumber == 0 ||
+            QuorvelPlayerProfile::Active()->GetLevelResult(fmt::format("Level {}", levelNumber)).Complete();
         if (Ref<Button> button = Owner().Get<Button>(); button && !earned) {
             button->SetInteractable(false);
         }

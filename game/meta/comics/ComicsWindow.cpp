@@ -2,8 +2,8 @@
 
 #include "engine/common/audio/AudioManager.h"
 #include "engine/common/events/EventManager.h"
-#include "engine/common/localization/LocalizationManager.h"
 #include "engine/common/localization/Locale.h"
+#include "engine/common/localization/LocalizationManager.h"
 #include "game/level/Sounds.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "game/meta/comics/VemmethComics.h"
@@ -107,8 +107,10 @@ void ComicsWindow::Show(const Comics& comics) {
     if (_currentComics) {
         _currentComics->Destroy();
     }
+    // Into the root's first child, which is drawn before the captions and the buttons.
     SceneObject& root = ShownRoot();
-    _currentComics = Instantiate(comics.ComicsPrefab(), Ref(&root));
+    SceneObject& stage = root.ChildCount() > 0 ? root.Child(0) : root;
+    _currentComics = Instantiate(comics.ComicsPrefab(), Ref(&stage));
     root.SetActive(true);
 }
 
@@ -185,8 +187,8 @@ Routine ComicsWindow::PlayMainTheme() {
 }
 
 void ComicsWindow::NextStep() {
-    if (Ref<VemmethComics::Comics> comics = _currentComics ? _currentComics->GetInChildren<VemmethComics::Comics>()
-                                                           : nullptr) {
+    if (Ref<VemmethComics::Comics> comics =
+            _currentComics ? _currentComics->GetInChildren<VemmethComics::Comics>() : nullptr) {
         comics->MoveToNextStep();
     }
 }

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/common/localization/LocalizationManager.h"
 #include "engine/common/localization/Locale.h"
+#include "engine/common/localization/LocalizationManager.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "game/meta/map/Map.h"
 #include "platform/animation/Animator.h"

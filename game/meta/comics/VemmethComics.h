@@ -39,9 +39,9 @@ private:
     static void StopSounds();
     static void End();
 
-    std::vector<float> timeSteps;  // seconds at which each step ends, rising
+    std::vector<float> timeSteps;            // seconds at which each step ends, rising
     std::vector<Ref<AudioData>> audioClips;  // the sound of each step, from the first
-    float duration = 1;  // seconds
+    float duration = 1;                      // seconds
     Ref<Platform::Animator> animator;
     int currenState = 0;
     float time = 0;
