@@ -60,6 +60,8 @@ void ComicsWindowQV::HandleEnabled() {
 }
 
 void ComicsWindowQV::HandleStarted() {
+    // A comic that opens with the scene may come before the string table.
+    LocalizationManager::OnUpdateLocale().Add(this, &ComicsWindowQV::ShowCaption);
     QuorvelPlayerProfile::Initialize();
     Ref<QuorvelPlayerProfile> profile = QuorvelPlayerProfile::Active();
     const int count = std::min<int>({static_cast<int>(levelNList.size()), static_cast<int>(comics.size()), comicCount});

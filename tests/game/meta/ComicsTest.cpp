@@ -2,6 +2,7 @@
 
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "platform/app/Scenes.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/TestPlayer.h"
 
@@ -110,6 +111,65 @@ TEST(Comics, EachVisitPlaysTheFirstUnseenOneAndItsFollowerAtOnce) {
     EXPECT_EQ(game.Caption(), "By morning the roads were buried, and the old bridge was gone.");
     game.player.Click("ComicsScreen/Root/Controls/Skip");
     EXPECT_FALSE(game.ComicShows());  // the follower was seen already
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+TEST(ComicsWindowQV, PagesThroughAPictureComicAndOpensTheNextOneWhenItsLevelIsWon) {
+    TestApp app(TestApp::Options{});
+    QuorvelPlayerProfile::Initialize();
+    Scenes::Load("MapCE");
+    app.Frames(3);
+    TestPlayer player(app);
+    auto shows = [&](std::string_view path) { return app.Find(path)->ActiveInHierarchy(); };
+    auto card = [](std::string_view part) { return fmt::format("PictureComicsWindow/Book/Root/Card/{}", part); };
+    auto counter = [&] { return app.Get<Text>(card("Counter"))->GetText(); };
+
+    ASSERT_TRUE(shows("PictureComicsWindow/Book/Root"));
+    EXPECT_FALSE(shows("CollectorMap"));
+    EXPECT_FALSE(shows("Interface"));
+    EXPECT_EQ(QuorvelPlayerProfile::Active()->GetPersistentResourceCount("Comic 0"), 1);
+    EXPECT_EQ(counter(), "1/3");
+    EXPECT_FALSE(shows(card("Back")));
+    EXPECT_FALSE(shows(card("Close")));
+    app.Seconds(0.3f);
+    player.Click(card("Next"));
+    player.Click(card("Next"));
+    EXPECT_EQ(counter(), "3/3");
+    EXPECT_EQ(app.Get<Text>(card("Caption/Words"))->GetText(),
+              "The builders will need boards, and patience, to cross it.");
+    EXPECT_FALSE(shows(card("Next")));
+    EXPECT_TRUE(shows(card("Close")));
+    player.Click(card("Back"));
+    player.Click(card("Back"));
+    EXPECT_EQ(counter(), "1/3");
+    EXPECT_FALSE(shows(card("Back")));
+    player.Click(card("Next"));
+    player.Click(card("Next"));
+    player.Click(card("Close"));
+    app.Seconds(0.3f);
+    EXPECT_FALSE(shows("PictureComicsWindow/Book/Root"));
+    EXPECT_TRUE(shows("CollectorMap"));
+    EXPECT_TRUE(shows("Interface"));
+    EXPECT_FALSE(app.Get<Button>("PeaksBook")->Interactable());
+
+    Scenes::Load("MapCE");  // seen: it stays shut, and the player may open it again by its book
+    app.Frames(3);
+    EXPECT_FALSE(shows("PictureComicsWindow/Book/Root"));
+    player.Click("MarshBook");
+    EXPECT_TRUE(shows("PictureComicsWindow/Book/Root"));
+    EXPECT_EQ(counter(), "1/3");
+
+    QuorvelPlayerProfile::Active()->GetLevelResult("Level 45").SetComplete(true);
+    Scenes::Load("MapCE");
+    app.Frames(3);
+    ASSERT_TRUE(shows("PictureComicsWindow/Book/Root"));
+    EXPECT_EQ(counter(), "1/2");
+    EXPECT_EQ(QuorvelPlayerProfile::Active()->GetPersistentResourceCount("Comic 1"), 1);
 }
 
 }  // namespace
