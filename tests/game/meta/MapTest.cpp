@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/common/Cheats.h"
 #include "engine/common/events/EventManager.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "game/meta/map/Map.h"
 #include "game/meta/map/MapFocus.h"
 #include "platform/app/Scenes.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DebugInterface.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/graphics/Picture.h"
@@ -214,6 +216,92 @@ TEST(MapFocus, CentresItsTargetAndLeavesAMapThatFitsAtItsStart) {
     game.Frames(1);
     EXPECT_EQ(focus->X(), 0);
     EXPECT_EQ(game.Get<ScrollView>("Base")->NormalizedPosition().x, 0);
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+TEST(Map, TheTesterButtonWinsTheNextLevelOnlyInTesterMode) {
+    for (bool tester : {false, true}) {
+        MapGame game({{"Level 1", 1}});
+        Cheats::SetEnabled(tester);
+        game.Frames(2);
+        auto shown =
+            std::ranges::find(DebugInterface::Shown(), std::string("Unlock next level"), &DebugInterface::Widget::text);
+        ASSERT_EQ(shown != DebugInterface::Shown().end(), tester);
+        if (tester) {
+            game.player.ClickAt(shown->center);
+            game.Frames(2);
+            EXPECT_EQ(QuorvelPlayerProfile::Active()->GetLevelResult("Level 2").StarsCount(), 3);
+            EXPECT_EQ(game.SpriteOf("Level 2"), "map/level-3");
+            EXPECT_TRUE(game.IsOpen("Level 3"));
+            EXPECT_EQ(game.SpriteOf("Level 1"), "map/level-1");  // a won level stays as it was
+        }
+        Cheats::SetEnabled(false);
+    }
+}
+
+TEST(MapButtons, BonusLevelsAndGatesOpenByItemsAndStars) {
+    TestApp app(TestApp::Options{.files = {{"assets/Key.yaml", "class: Resource"}, {"scenes/Test.yaml", R"(
+        objects:
+          - {name: Camera, Camera: {}}
+          - {name: Texts, LocalizationManager: }
+          - name: Interface
+            Canvas: {}
+            children:
+              - {name: Gate6, at: [-700, 300], Box: [100, 100], Picture: {}, Button: {}, StarsCheck: {starsToActivate: 6}}
+              - {name: Gate7, at: [-500, 300], Box: [100, 100], Picture: {}, Button: {}, StarsCheck: {starsToActivate: 7}}
+              - {use: MapBonusLevel, at: [400, 300], with: {level: 1, after: Level 4}}
+              - {use: MapBonusLevel, at: [700, 300], with: {level: 2, after: Level 4, item: Key}}
+              - {use: MapBonusLevel, at: [1000, 300], with: {level: 3, after: Level 5}}
+              - name: BonusWay
+                at: [600, -200]
+                Box: [100, 100]
+                Picture: {}
+                Button: {interactable: false}
+                BonusMapButton:
+              - use: LevelTooltip)"}}});
+    QuorvelPlayerProfile::Initialize();
+    Ref<QuorvelPlayerProfile> profile = QuorvelPlayerProfile::Active();
+    for (auto [level, stars] : {std::pair{"Level 4", 0}, {"Level bonus 1", 4}, {"Level bonus 2", 2}}) {
+        profile->GetLevelResult(level).SetComplete(true);
+        profile->GetLevelResult(level).SetStarsCount(stars);
+    }
+    profile->SavePersistentResourceCount("Key", 0.9f);  // not a whole key
+    Scenes::Load("Test");
+    app.Frames(2);
+    auto open = [&](std::string_view button) { return app.Get<Button>(button)->Interactable(); };
+    auto sprite = [&](std::string_view button) { return app.Get<Picture>(button)->GetSprite()->Name(); };
+    EXPECT_TRUE(open("Level bonus 1"));
+    EXPECT_EQ(sprite("Level bonus 1"), "map/bonus-4");
+    EXPECT_FALSE(open("Level bonus 2"));
+    EXPECT_EQ(sprite("Level bonus 2"), "map/bonus-2");
+    EXPECT_FALSE(open("Level bonus 3"));
+    EXPECT_EQ(sprite("Level bonus 3"), "map/bonus");
+    EXPECT_TRUE(open("Gate6"));
+    EXPECT_FALSE(open("Gate7"));
+
+    profile->GetLevelResult("Level 4").SetStarsCount(1);
+    Dispatch(LevelUnlockEvent(LevelUnlockEventType::Unlocked));
+    EXPECT_TRUE(open("Gate7"));
+
+    TestPlayer player(app);
+    Ref<SceneObject> tooltip = app.Find("LevelTooltip");
+    player.MoveTo(player.PointOf("BonusWay"));
+    app.Seconds(0.3f);
+    ASSERT_TRUE(tooltip->ActiveSelf());
+    EXPECT_EQ(tooltip->GetInChildren<Text>()->GetText(), "Win more levels to open the bonus levels");
+    app.Seconds(12);  // it stays while the pointer does
+    EXPECT_TRUE(tooltip->ActiveSelf());
+    player.MoveTo({5, 5});
+    app.Frames(1);
+    EXPECT_FALSE(tooltip->ActiveSelf());
+    player.MoveTo(player.PointOf("Level bonus 1"));
+    app.Seconds(0.3f);
+    EXPECT_EQ(tooltip->GetInChildren<Text>()->GetText(), "Bonus level 1");
 }
 
 }  // namespace
