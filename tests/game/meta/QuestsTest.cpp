@@ -113,6 +113,7 @@ TEST(QuestView, ShowsAnOpenQuestsProgressAndItsWindow) {
     EXPECT_EQ(app.Get<Text>("QuestWindow/Root/Frame/Body/Description")->GetText(), "Logs to clear off the roads: 10");
     EXPECT_EQ(app.Get<Text>("QuestWindow/Root/Frame/Body/Progress")->GetText(), "3 / 10");
     EXPECT_EQ(app.Get<Text>("QuestWindow/Root/Frame/Body/RewardRow/Reward")->GetText(), "3");
+    EXPECT_EQ(app.Get<Picture>("QuestWindow/Root/Frame/Body/Icon")->GetSprite()->Name(), "icons/goal-clear");
 }
 
 }  // namespace
