@@ -70,12 +70,13 @@ constexpr const char* smallMap = R"(
           - {name: Sign, at: [100, 100], Box: [10, 10]}
           - use: LevelTooltip)";
 
-/// A map scene loaded over a profile that has these results.
+/// A map scene loaded over a profile that has these results, and whose tutorial is off.
 class MapGame : public TestApp {
 public:
     explicit MapGame(const std::vector<Result>& results, std::string_view scene = "Test")
         : TestApp(Options{.files = {{"scenes/Test.yaml", smallMap}}}) {
         QuorvelPlayerProfile::Initialize();
+        QuorvelPlayerProfile::Active()->SavePersistentResourceCount("tutorial", 0);
         for (const Result& result : results) {
             LevelResult& saved = QuorvelPlayerProfile::Active()->GetLevelResult(result.level);
             saved.SetComplete(true);
@@ -106,6 +107,19 @@ TEST(Map, AFreshProfileOpensOnlyTheFirstLevelAndPlaysIt) {
 
     game.player.Click("Play");
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Level 1"; }, 10));
+}
+
+TEST(Map, TheWayToTheCollectorsMapOpensWithTheFortiethLevel) {
+    MapGame game({{"Level 1", 3}, {"Level 40", 2}}, "Map");
+    EXPECT_TRUE(game.Find("CollectorMap")->ActiveSelf());
+    game.player.Click("ToBaseMap");
+    game.Frames(2);
+    ASSERT_TRUE(game.Find("BaseMap")->ActiveSelf());
+    EXPECT_TRUE(game.IsOpen("ToCollectorMap"));
+    EXPECT_EQ(game.SpriteOf("Level 1"), "map/level-3");
+    game.player.Click("ToCollectorMap");
+    EXPECT_TRUE(game.Find("CollectorMap")->ActiveSelf());
+    EXPECT_FALSE(game.Find("BaseMap")->ActiveSelf());
 }
 
 TEST(Map, OpensLevelsAfterTheWonOnesAndShowsTheirStars) {
@@ -254,6 +268,9 @@ TEST(MapButtons, BonusLevelsAndGatesOpenByItemsAndStars) {
             children:
               - {name: Gate6, at: [-700, 300], Box: [100, 100], Picture: {}, Button: {}, StarsCheck: {starsToActivate: 6}}
               - {name: Gate7, at: [-500, 300], Box: [100, 100], Picture: {}, Button: {}, StarsCheck: {starsToActivate: 7}}
+              - {name: Shown, at: [-700, 0], Box: [90, 90], Picture: {}, Button: {}, LevelCheck: {activeAfterLevel: Level 4, hide: true}}
+              - {name: Hidden, at: [-500, 0], Box: [90, 90], Picture: {}, Button: {}, LevelCheck: {activeAfterLevel: Level 5, hide: true}}
+              - {name: Until4, at: [-300, 0], Box: [90, 90], Picture: {}, Button: {}, LevelCheck: {activeAfterLevel: Level 4, invert: true}}
               - {use: MapBonusLevel, at: [400, 300], with: {level: 1, after: Level 4}}
               - {use: MapBonusLevel, at: [700, 300], with: {level: 2, after: Level 4, item: Key}}
               - {use: MapBonusLevel, at: [1000, 300], with: {level: 3, after: Level 5}}
@@ -283,10 +300,15 @@ TEST(MapButtons, BonusLevelsAndGatesOpenByItemsAndStars) {
     EXPECT_EQ(sprite("Level bonus 3"), "map/bonus");
     EXPECT_TRUE(open("Gate6"));
     EXPECT_FALSE(open("Gate7"));
+    EXPECT_TRUE(app.Find("Shown")->ActiveSelf());
+    EXPECT_FALSE(app.Find("Hidden")->ActiveSelf());
+    EXPECT_FALSE(open("Until4"));
 
     profile->GetLevelResult("Level 4").SetStarsCount(1);
+    profile->GetLevelResult("Level 5").SetComplete(true);
     Dispatch(LevelUnlockEvent(LevelUnlockEventType::Unlocked));
     EXPECT_TRUE(open("Gate7"));
+    EXPECT_TRUE(app.Find("Hidden")->ActiveSelf());  // a hidden check still hears the news
 
     TestPlayer player(app);
     Ref<SceneObject> tooltip = app.Find("LevelTooltip");
