@@ -199,6 +199,20 @@ TEST(Map, LevelButtonsNameThemselvesUnderThePointer) {
     EXPECT_FALSE(tooltip->ActiveSelf());
 }
 
+TEST(MapScrollerButton, ScrollsWhileHeld) {
+    MapGame game({});
+    Ref<ScrollView> view = game.Get<ScrollView>("Base");
+    const float start = view->NormalizedPosition().x;
+    game.player.MoveTo(game.player.PointOf("Base/ScrollRight"));
+    game.player.Press();
+    game.Frames(60);  // 2.5 / 120 / 10 of the way a frame
+    EXPECT_NEAR(view->NormalizedPosition().x, start + 60 * 2.5f / 1200, 0.01f);
+    game.player.Release();
+    const float held = view->NormalizedPosition().x;
+    game.Frames(30);
+    EXPECT_NEAR(view->NormalizedPosition().x, held, 0.001f);
+}
+
 TEST(MapCamera, TakesInMoreOnANarrowScreen) {
     struct Case {
         Vec2Int screen;

@@ -142,3 +142,36 @@ TEST(PersistentResourceIndicator, ShowsOneAmountOrTheSumOfAFamily) {
 
 }  // namespace
 }  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+TEST(HoverEffect, SwapsTheGlowsUnderThePointerAndAClickSoundSaysWhenItHasNone) {
+    TestApp app(R"(
+        objects:
+          - Canvas: {}
+            children:
+              - name: Item
+                Box: [200, 100]
+                Picture: {}
+                HoverEffect: {UIGlowNormal: Item/Calm, UIGlowHover: Item/Bright}
+                ButtonClickSound: {}
+                children: [{name: Calm, Box: [10, 10]}, {name: Bright, active: false, Box: [10, 10]}])");
+    TestPlayer player(app);
+    app.Frames(1);
+    player.MoveTo(player.PointOf("Item"));
+    app.Frames(1);
+    EXPECT_FALSE(app.Find("Item/Calm")->ActiveSelf());
+    EXPECT_TRUE(app.Find("Item/Bright")->ActiveSelf());
+    player.MoveTo({5, 5});
+    app.Frames(1);
+    EXPECT_TRUE(app.Find("Item/Calm")->ActiveSelf());
+    EXPECT_FALSE(app.Find("Item/Bright")->ActiveSelf());
+
+    player.Click("Item");
+    EXPECT_TRUE(std::ranges::any_of(
+        app.LogLines(), [](const std::string& line) { return line.find("audioData is null") != std::string::npos; }));
+}
+
+}  // namespace
+}  // namespace Quorvel
