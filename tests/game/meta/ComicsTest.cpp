@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/common/audio/AudioManager.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "platform/app/Scenes.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/TestPlayer.h"
@@ -58,8 +60,10 @@ TEST(Comics, TheOpeningComicPlaysOnceAfterTheLoadingBarClosesAndEndsByItself) {
     EXPECT_FALSE(game.Find("Interface")->ActiveSelf());
     EXPECT_EQ(game.Caption(), "The valley was green and glad, and its people lived in peace.");
     EXPECT_EQ(game.Amount("comics"), 1);
+    game.Seconds(2);
+    EXPECT_FALSE(AudioManager::Instance()->Owner().Get<AudioSource>()->IsPlaying());  // faded out
 
-    game.Seconds(4.5f);
+    game.Seconds(2.5f);
     EXPECT_EQ(game.Caption(), "Then one night a great storm rolled over the hills.");
     game.player.Click("ComicsScreen/Root/Controls/Next");
     EXPECT_EQ(game.Caption(), "By morning the roads were buried, and the old bridge was gone.");
@@ -72,9 +76,9 @@ TEST(Comics, TheOpeningComicPlaysOnceAfterTheLoadingBarClosesAndEndsByItself) {
     ASSERT_TRUE(game.RunUntil([&] { return !game.ComicShows(); }, 1));
     EXPECT_TRUE(game.Find("Interface")->ActiveSelf());
     game.Seconds(1.2f);
-    EXPECT_TRUE(std::ranges::any_of(game.LogLines(), [](const std::string& line) {
-        return line.find("PlayMusic mainTheme") != std::string::npos;
-    }));
+    Ref<AudioSource> music = AudioManager::Instance()->Owner().Get<AudioSource>();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->Clip()->Name(), "music/map");
 
     game.Enter();
     game.Seconds(2);

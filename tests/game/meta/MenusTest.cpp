@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/common/audio/AudioManager.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "game/level/windows/Window.h"
 #include "platform/app/Scenes.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Box.h"
@@ -171,6 +173,34 @@ TEST(HoverEffect, SwapsTheGlowsUnderThePointerAndAClickSoundSaysWhenItHasNone) {
     player.Click("Item");
     EXPECT_TRUE(std::ranges::any_of(
         app.LogLines(), [](const std::string& line) { return line.find("audioData is null") != std::string::npos; }));
+}
+
+}  // namespace
+}  // namespace Quorvel
+
+namespace Quorvel {
+namespace {
+
+TEST(MusicHooks, AScenesOwnTuneComesLateAndButtonsPauseAndBringBackTheScenesMusic) {
+    TestApp app(R"(
+        objects:
+          - {name: Managers, SceneMusic: {musicClip: music/low}, CustomSceneMusic: {musicClip: music/high}}
+          - Canvas: {}
+            children:
+              - {name: Hush, at: [-300, 0], Box: [100, 100], Picture: {}, PauseMusic: , Button: {onClick: {call: MusicPause}}}
+              - {name: Again, at: [300, 0], Box: [100, 100], Picture: {}, ContinueMusic: ,
+                 Button: {onClick: {call: MusicContinue}}})");
+    TestPlayer player(app);
+    auto music = [] { return AudioManager::Instance()->Owner().Get<AudioSource>(); };
+    app.Frames(2);
+    EXPECT_EQ(music()->Clip()->Name(), "music/low");
+    app.Seconds(0.6f);
+    EXPECT_EQ(music()->Clip()->Name(), "music/high");
+    player.Click("Hush");
+    EXPECT_FALSE(music()->IsPlaying());
+    player.Click("Again");
+    EXPECT_TRUE(music()->IsPlaying());
+    EXPECT_EQ(music()->Clip()->Name(), "music/low");
 }
 
 }  // namespace
