@@ -288,6 +288,7 @@ TEST(MapButtons, BonusLevelsAndGatesOpenByItemsAndStars) {
               - {use: MapBonusLevel, at: [400, 300], with: {level: 1, after: Level 4}}
               - {use: MapBonusLevel, at: [700, 300], with: {level: 2, after: Level 4, item: Key}}
               - {use: MapBonusLevel, at: [1000, 300], with: {level: 3, after: Level 5}}
+              - {use: MapBonusLevel, at: [1300, 300], with: {level: 4, after: Level 16}}
               - name: BonusWay
                 at: [600, -200]
                 Box: [100, 100]
@@ -338,6 +339,9 @@ TEST(MapButtons, BonusLevelsAndGatesOpenByItemsAndStars) {
     player.MoveTo(player.PointOf("Level bonus 1"));
     app.Seconds(0.3f);
     EXPECT_EQ(tooltip->GetInChildren<Text>()->GetText(), "Bonus level 1");
+    player.MoveTo(player.PointOf("Level bonus 4"));
+    app.Seconds(0.3f);
+    EXPECT_EQ(tooltip->GetInChildren<Text>()->GetText(), "Win level 16 to open this bonus level");
 }
 
 }  // namespace
