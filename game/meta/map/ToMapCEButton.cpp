@@ -1,5 +1,6 @@
 #include "engine/common/localization/Locale.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
+#include "game/meta/trophies/MenuItemWithTooltip.h"
 #include "platform/content/Schema.h"
 #include "platform/ui/controls/Button.h"
 
@@ -20,6 +21,9 @@ private:
         QuorvelPlayerProfile::Initialize();
         if (QuorvelPlayerProfile::Active()->GetLevelResult("Level 40").Complete()) {
             Owner().Get<Button>()->SetInteractable(true);
+            if (Ref<MenuItemWithTooltip> item = Owner().Get<MenuItemWithTooltip>()) {
+                item->SetKey(keyIfEnabled);
+            }
         }
     }
 

@@ -104,6 +104,10 @@ TEST(Map, AFreshProfileOpensOnlyTheFirstLevelAndPlaysIt) {
     EXPECT_TRUE(game.Find("BaseMap")->ActiveSelf());
     EXPECT_FALSE(game.Find("CollectorMap")->ActiveSelf());
     EXPECT_FALSE(game.Get<Button>("ToCollectorMap")->Interactable());
+    game.player.MoveTo(game.player.PointOf("ToCollectorMap"));
+    game.Frames(2);
+    EXPECT_EQ(game.Find("LevelTooltip")->GetInChildren<Text>()->GetText(),
+              "Win level 40 to go on to the collector's map");
 
     game.player.Click("Play");
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Level 1"; }, 10));
@@ -117,6 +121,9 @@ TEST(Map, TheWayToTheCollectorsMapOpensWithTheFortiethLevel) {
     ASSERT_TRUE(game.Find("BaseMap")->ActiveSelf());
     EXPECT_TRUE(game.IsOpen("ToCollectorMap"));
     EXPECT_EQ(game.SpriteOf("Level 1"), "map/level-3");
+    game.player.MoveTo(game.player.PointOf("ToCollectorMap"));
+    game.Frames(2);
+    EXPECT_EQ(game.Find("LevelTooltip")->GetInChildren<Text>()->GetText(), "The road goes on past the valley");
     game.player.Click("ToCollectorMap");
     EXPECT_TRUE(game.Find("CollectorMap")->ActiveSelf());
     EXPECT_FALSE(game.Find("BaseMap")->ActiveSelf());
