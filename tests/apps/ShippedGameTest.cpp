@@ -65,9 +65,13 @@ private:
 };
 
 /// Where a button of a scene shows on a full screen of 1920 by 1080, from the top left as the X server counts.
-Vec2Int Where(std::string_view scene, std::string_view button) {
+/// `shown` is a window that the button is on, which a direct load of the scene does not open.
+Vec2Int Where(std::string_view scene, std::string_view button, std::string_view shown = "") {
     TestApp app;
     Scenes::Load(std::string(scene));
+    if (!shown.empty()) {
+        app.Find(shown)->SetActive(true);
+    }
     app.Seconds(1);
     Vec2 point = TestPlayer(app).PointOf(button);
     return {static_cast<int>(point.x), 1080 - static_cast<int>(point.y)};
@@ -83,6 +87,8 @@ TEST(ShippedGame, StartsInAWindowAndIsClickedFromTheSplashIntoTheFirstLevel) {
     const Vec2Int confirm = Where("Main", "Confirm");
     const Vec2Int difficultyOk = Where("Main", "DifficultyWindow/Root/WindowFrame/Buttons/Apply");
     const Vec2Int play = Where("Main", "Buttons/Play");
+    const Vec2Int skipComic = Where("Map", "ComicsScreen/Root/Controls/Skip", "ComicsScreen/Root");
+    const Vec2Int playLevel = Where("Map", "PlayPlace/Play");
     VirtualDisplay display;
     TemporaryFolder home;
     ShippedGame game(home.Path());
@@ -97,6 +103,10 @@ TEST(ShippedGame, StartsInAWindowAndIsClickedFromTheSplashIntoTheFirstLevel) {
     Click(confirm);
     Click(difficultyOk);
     Click(play);
+    ASSERT_TRUE(game.Reaches("Map"));
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // the loading bar goes, and the story begins
+    Click(skipComic);
+    Click(playLevel);
     EXPECT_TRUE(game.Reaches("Level 1"));
     EXPECT_EQ(game.Stop(), 0);
 }

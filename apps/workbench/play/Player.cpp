@@ -33,6 +33,7 @@ constexpr float aimingSeconds = 0.35f;
 constexpr float secondsAfterClick = 0.15f;
 
 constexpr float secondsBetweenLooks = 0.1f;
+constexpr int restlessLooks = 20;
 constexpr const char* buttonsToGoOn[] = {"CloseBriefing", "NextLine", "Banner", "CloseStep", "CloseAchievement"};
 
 Difficulty ParseMode(const std::string& mode) {
@@ -201,7 +202,20 @@ bool Player::CanClick(std::string_view name) const {
 }
 
 void Player::Click(std::string_view name) {
-    ClickAt(PointOn(*World::Find(name)).value(), std::string(name));
+    // Aims where the object has come to rest: the buttons of a window that is still opening move.
+    Ref<SceneObject> object = World::Find(name);
+    std::optional<Vec2> point = PointOn(*object);
+    for (int look = 0; look < restlessLooks && point; ++look) {
+        Pass(secondsBetweenLooks);
+        std::optional<Vec2> now = object ? PointOn(*object) : std::nullopt;
+        if (now == point) {
+            break;
+        }
+        point = now;
+    }
+    if (point) {
+        ClickAt(*point, std::string(name));
+    }
 }
 
 void Player::Type(const std::string& text) {

@@ -61,6 +61,10 @@ void Window::FakeAnimatedShow() {
 
 void Window::AnimatedHide(bool nextFromStack) {
     _animation.Complete();
+    // A window that closes while another hides it must not come back when that one closes.
+    if (nextFromStack) {
+        std::erase(*windowsStack, Ref<Window>(this));
+    }
     Ref<Picture> shade = _window->Get<Picture>();
     Color color = shade ? shade->GetColor() : Color();
     if (shade) {

@@ -154,6 +154,11 @@ TEST(Windows, OneHidesTheOtherAndAClosingOneDoesNotComeBack) {
     EXPECT_EQ(showingAfter([&] { a->Close(), b->Show(); }), "B");
     EXPECT_EQ(showingAfter([&] { b->Close(); }), "");
     EXPECT_EQ(CurrentWindow(), "");
+
+    // A confirmation whose button closes itself and the window under it, in one go.
+    EXPECT_EQ(showingAfter([&] { a->Show(), b->Show(); }), "B");
+    EXPECT_EQ(showingAfter([&] { b->Close(), a->Close(); }), "");
+    EXPECT_EQ(CurrentWindow(), "");
 }
 
 TEST(Buildings, AreRepairedProduceAndProduceFasterOnceUpgraded) {

@@ -19,7 +19,7 @@ std::vector<Vec2> Targets(bool mayRestart) {
     std::vector<Vec2> targets;
     for (const Ref<Button>& button : World::FindAll<Button>()) {
         if (const std::string& name = button->Owner().Name();
-            name != "Main menu" && (mayRestart || name != "Restart")) {
+            name != "Main menu" && name != "To map" && (mayRestart || name != "Restart")) {
             targets.push_back(Box::Of(button->Owner()).ScreenRect().Center());
         }
     }
@@ -49,7 +49,7 @@ TEST(RestlessPlayer, GetsThroughTheFirstLevel) {
                 Ref<SceneObject> button = World::Find(name);
                 return button && Box::Of(*button).ScreenRect().Contains(target);
             };
-            if (covers("Main menu") || (clicks >= clicksWithRestarts && covers("Restart"))) {
+            if (covers("Main menu") || covers("To map") || (clicks >= clicksWithRestarts && covers("Restart"))) {
                 continue;
             }
             player.ClickAt(target);

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/common/scenes/SceneSwitcher.h"
 #include "game/level/menus/WinMenu.h"
 #include "game/meta/achievements/AchievementWindow.h"
 #include "platform/app/Scenes.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/ui/graphics/Picture.h"
 #include "tests/support/AnalyticsEvents.h"
@@ -134,6 +136,25 @@ TEST(LevelReports, AStartWithoutATriggerAndARestartAreReported) {
     game.Seconds(0.3f);
     game.player.Click("Restart");
     EXPECT_THAT(AnalyticsEvents(), ElementsAre("LevelStarted levelNumber 1", "LevelRestarted levelNumber 1"));
+}
+
+TEST(WinWindow, ContinueGoesBackToTheSceneThatTheLevelWasEnteredFrom) {
+    TestGame::Plan plan = Numbered("1");
+    plan.files["scenes/Before.yaml"] = "objects: []";
+    TestGame game(plan);
+    SceneSwitcher::Instance()->SwitchScene("Before");
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Before"; }, 5));
+    SceneSwitcher::Instance()->SwitchScene("Test");
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Test"; }, 5));
+    game.Seconds(1);
+    game.Start();
+    WinAndReadTitles(game);
+    Input::Feed(Input::PointerMoved{game.player.PointOf("WinWindow/Root/Card/WindowFrame/Buttons/Continue")});
+    game.Seconds(0.35f);
+    Input::Feed(Input::ButtonChanged{PointerButton::Left, true});
+    Input::Feed(Input::ButtonChanged{PointerButton::Left, false});
+    game.Seconds(0.2f);
+    EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Before"; }, 5));
 }
 
 }  // namespace
