@@ -7,7 +7,9 @@
 #include "engine/game/bonuses/Bonus.h"
 #include "engine/game/navigation/NavGraphAgent.h"
 #include "engine/game/tasks/TaskManager.h"
+#include "game/level/profile/QuorvelPlayerProfile.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/core/EnumNames.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -18,6 +20,7 @@ ObjectLevel::ObjectLevel(std::string_view objects, std::string_view resources)
                             "objects: [{{use: SimThing, name: Other}}, {{name: Lamp, active: false}}, {}]",
                             resources, objects),
                 {{"assets/Blessing.yaml", "{class: LevelTimeSpeedBonus, duration: 2}"},
+                 {"assets/Boon.yaml", "{class: LevelTimeSpeedBonus, duration: 5}"},
                  {"assets/Curse.yaml", "{class: ResourceValueProducerSpeedBonus, type: Endless}"},
                  {"assets/Chore.yaml", "{class: Task, taskCostsNew: {Worker: 1}}"},
                  {"templates/Gem.yaml", "{use: SimThing, tag: Gem}"},
@@ -58,8 +61,18 @@ void ObjectLevel::Do(const std::string& verb, const std::string& subject, const 
         ContentLibrary::Load<Bonus>(subject)->Activate();
     } else if (verb == "end") {
         ContentLibrary::Load<Bonus>(subject)->Deactivate();
-    } else if (verb == "pause") {
-        GetLevel()->SetPaused(true);
+    } else if (verb == "pick") {
+        for (const Ref<SceneObject>& object : World::FindAllWithTag(subject)) {
+            object->SetActive(false);
+        }
+        Frames(1);
+    } else if (verb == "own") {
+        QuorvelPlayerProfile::Active()->SavePersistentResourceCount(subject, std::stof(value));
+    } else if (verb == "mode") {
+        QuorvelPlayerProfile::Active()->SetGameMode(
+            static_cast<Difficulty>(EnumNames::Of<Difficulty>().ValueOf(subject).value()));
+    } else if (verb == "pause" || verb == "resume") {
+        GetLevel()->SetPaused(verb == "pause");
     } else {
         FAIL() << "no such step: " << verb;
     }
@@ -87,6 +100,15 @@ std::string ObjectLevel::Observe(const std::string& what, const std::string& sub
          }},
     };
     return observations.at(what)();
+}
+
+std::string Area(std::string_view name, int x, std::string_view more) {
+    return fmt::format("{{use: SimThing, name: {}, at: [{}, 0], BoxCollider2D: {{isTrigger: true}}, {}}}, ", name, x,
+                       more);
+}
+
+std::string Body(std::string_view more, std::string_view name) {
+    return fmt::format("{{name: {}, at: [-5, 0], CircleCollider2D: {{radius: 0.2, isBody: true}}, {}}}, ", name, more);
 }
 
 void PlayAll(std::initializer_list<ObjectCase> cases) {
