@@ -91,6 +91,13 @@ std::string ObjectLevel::Observe(const std::string& what, const std::string& sub
         {"scale", [&] { return fmt::format("{:g}", Find(subject)->LocalScale().x); }},
         {"speed", [&] { return fmt::format("{:g}", Get<NavGraphAgent>(subject)->Speed()); }},
         {"amount", [&] { return fmt::format("{:g}", Count(subject)); }},
+        {"inState",
+         [&] {
+             return fmt::format("{}",
+                                std::ranges::count_if(World::FindAll<LevelObject>(), [&](const Ref<LevelObject>& o) {
+                                    return o->CurrentStateName() == subject;
+                                }));
+         }},
         {"tagged", [&] { return fmt::format("{}", World::FindAllWithTag(subject).size()); }},
         {"queued", [&] { return fmt::format("{}", TaskManager::Instance()->TasksQueue().size()); }},
         {"inForce",
