@@ -15,10 +15,10 @@
 
 namespace Quorvel {
 
-ObjectLevel::ObjectLevel(std::string_view objects, std::string_view resources)
-    : TestLevel(fmt::format("with: {{resources: {}}}\n"
+ObjectLevel::ObjectLevel(std::string_view objects, std::string_view resources, std::string_view goals)
+    : TestLevel(fmt::format("with: {{resources: {}, goals: {}}}\n"
                             "objects: [{{use: SimThing, name: Other}}, {{name: Lamp, active: false}}, {}]",
-                            resources, objects),
+                            resources, goals, objects),
                 {{"assets/Blessing.yaml", "{class: LevelTimeSpeedBonus, duration: 2}"},
                  {"assets/Boon.yaml", "{class: LevelTimeSpeedBonus, duration: 5}"},
                  {"assets/Curse.yaml", "{class: ResourceValueProducerSpeedBonus, type: Endless}"},
@@ -98,6 +98,7 @@ std::string ObjectLevel::Observe(const std::string& what, const std::string& sub
                                     return o->CurrentStateName() == subject;
                                 }));
          }},
+        {"won", [&] { return fmt::format("{}", GetLevel()->Complete()); }},
         {"tagged", [&] { return fmt::format("{}", World::FindAllWithTag(subject).size()); }},
         {"queued", [&] { return fmt::format("{}", TaskManager::Instance()->TasksQueue().size()); }},
         {"inForce",

@@ -23,7 +23,7 @@ struct ObjectCase {
 
 class ObjectLevel : public TestLevel {
 public:
-    explicit ObjectLevel(std::string_view objects, std::string_view resources = "{}");
+    explicit ObjectLevel(std::string_view objects, std::string_view resources = "{}", std::string_view goals = "");
 
     void Play(const std::string& steps);
 
