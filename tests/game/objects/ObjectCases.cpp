@@ -119,10 +119,10 @@ std::string Body(std::string_view more, std::string_view name) {
     return fmt::format("{{name: {}, at: [-5, 0], CircleCollider2D: {{radius: 0.2, isBody: true}}, {}}}, ", name, more);
 }
 
-void PlayAll(std::initializer_list<ObjectCase> cases) {
+void PlayAll(std::initializer_list<ObjectCase> cases, std::string_view goals) {
     for (const auto& [rule, objects, steps] : cases) {
         SCOPED_TRACE(rule);
-        EXPECT_NO_THROW(ObjectLevel(objects).Play(steps));
+        EXPECT_NO_THROW(ObjectLevel(objects, "{}", goals).Play(steps));
     }
 }
 

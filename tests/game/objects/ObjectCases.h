@@ -32,7 +32,7 @@ private:
     std::string Observe(const std::string& what, const std::string& subject) const;
 };
 
-void PlayAll(std::initializer_list<ObjectCase> cases);
+void PlayAll(std::initializer_list<ObjectCase> cases, std::string_view goals = "");
 
 /// A trigger area at x, as an element of an object list.
 std::string Area(std::string_view name, int x, std::string_view more);
