@@ -8,6 +8,7 @@
 #include "engine/game/navigation/NavGraphAgent.h"
 #include "engine/game/tasks/TaskManager.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/EnumNames.h"
 #include "platform/physics/Collider2D.h"
@@ -98,6 +99,7 @@ std::string ObjectLevel::Observe(const std::string& what, const std::string& sub
                                     return o->CurrentStateName() == subject;
                                 }));
          }},
+        {"playing", [&] { return std::string(Get<Animator>(subject)->CurrentState().name); }},
         {"won", [&] { return fmt::format("{}", GetLevel()->Complete()); }},
         {"tagged", [&] { return fmt::format("{}", World::FindAllWithTag(subject).size()); }},
         {"queued", [&] { return fmt::format("{}", TaskManager::Instance()->TasksQueue().size()); }},
