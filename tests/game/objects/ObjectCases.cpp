@@ -16,17 +16,28 @@
 
 namespace Quorvel {
 
-ObjectLevel::ObjectLevel(std::string_view objects, std::string_view resources, std::string_view goals)
+namespace {
+
+TestApp::ContentFiles WithCases(TestApp::ContentFiles files, const TestApp::ContentFiles& cases) {
+    files.insert(cases.begin(), cases.end());
+    return files;
+}
+
+}  // namespace
+
+ObjectLevel::ObjectLevel(std::string_view objects, std::string_view resources, std::string_view goals,
+                         ContentFiles files)
     : TestLevel(fmt::format("with: {{resources: {}, goals: {}}}\n"
                             "objects: [{{use: SimThing, name: Other}}, {{name: Lamp, active: false}}, {}]",
                             resources, goals, objects),
-                {{"assets/Blessing.yaml", "{class: LevelTimeSpeedBonus, duration: 2}"},
-                 {"assets/Boon.yaml", "{class: LevelTimeSpeedBonus, duration: 5}"},
-                 {"assets/Curse.yaml", "{class: ResourceValueProducerSpeedBonus, type: Endless}"},
-                 {"assets/Chore.yaml", "{class: Task, taskCostsNew: {Worker: 1}}"},
-                 {"templates/Gem.yaml", "{use: SimThing, tag: Gem}"},
-                 {"templates/SimChore.yaml",
-                  "{use: SimJob, with: {then: Done}, LevelObject: {states: {Idle: {tasks: [Chore]}}}}"}}) {}
+                WithCases(std::move(files),
+                          {{"assets/Blessing.yaml", "{class: LevelTimeSpeedBonus, duration: 2}"},
+                           {"assets/Boon.yaml", "{class: LevelTimeSpeedBonus, duration: 5}"},
+                           {"assets/Curse.yaml", "{class: ResourceValueProducerSpeedBonus, type: Endless}"},
+                           {"assets/Chore.yaml", "{class: Task, taskCostsNew: {Worker: 1}}"},
+                           {"templates/Gem.yaml", "{use: SimThing, tag: Gem}"},
+                           {"templates/SimChore.yaml",
+                            "{use: SimJob, with: {then: Done}, LevelObject: {states: {Idle: {tasks: [Chore]}}}}"}})) {}
 
 void ObjectLevel::Play(const std::string& steps) {
     std::istringstream script(steps);

@@ -23,7 +23,8 @@ struct ObjectCase {
 
 class ObjectLevel : public TestLevel {
 public:
-    explicit ObjectLevel(std::string_view objects, std::string_view resources = "{}", std::string_view goals = "");
+    explicit ObjectLevel(std::string_view objects, std::string_view resources = "{}", std::string_view goals = "",
+                         ContentFiles files = {});
 
     void Play(const std::string& steps);
 

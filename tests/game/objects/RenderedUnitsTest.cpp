@@ -16,11 +16,18 @@ std::string Unit(std::string_view name, bool active = true) {
         name, active);
 }
 
+const char* twoCameras = R"(
+    objects:
+      - {name: Pool, RendererCameraPool: {cameras: [Film 1, Film 2]}}
+      - {name: Film 1, active: false, at: [100, -100], RendererCamera: , Camera: {targetSize: [32, 32], layers: 8}}
+      - {name: Film 2, active: false, at: [110, -100], RendererCamera: , Camera: {targetSize: [32, 32], layers: 8}})";
+
 /// A level with a worker who walks from 0 to a job at 3 and back, filmed by one of the two cameras.
 struct FilmedLevel : ObjectLevel {
     FilmedLevel()
         : ObjectLevel(Unit("Hand") + Unit("Late", false) + Unit("Extra", false) +
-                      "{use: SimBase}, {use: SimChore, name: Job, at: [3, 0]}, {name: Loader, SceneLoader: }") {
+                          "{use: SimBase}, {use: SimChore, name: Job, at: [3, 0]}, {name: Loader, SceneLoader: }",
+                      "{}", "", {{"scenes/RenderScene.yaml", twoCameras}}) {
         EXPECT_FALSE(RenderedUnit::IsSceneLoaded());
         EXPECT_TRUE(RunUntil(RenderedUnit::IsSceneLoaded, 5));
         Frames(2);
