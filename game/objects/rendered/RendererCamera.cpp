@@ -24,6 +24,8 @@ Ref<Texture> RendererCamera::GetTexture() const {
 Ref<SceneObject> RendererCamera::SetObject(Ref<SceneObject> model) {
     Ref<SceneObject> copy = Instantiate(model, &Owner(), Owner().Position());
     copy->SetRotation(Quat(1, 0, 0, 0));
+    // Each camera sees its own layer only: it films its model and no other.
+    copy->ForEachInTree([this](SceneObject& part) { part.SetLayer(Owner().Layer()); }, Include::Inactive);
     isFree = false;
     return copy;
 }

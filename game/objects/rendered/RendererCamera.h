@@ -14,7 +14,7 @@ public:
     /// What the camera films to; the unit's sprite shows it.
     Ref<Texture> GetTexture() const;
 
-    /// Places a copy of the model before the camera, which is taken from then on.
+    /// Places a copy of the model before the camera, on the camera's layer. The camera is taken from then on.
     Ref<SceneObject> SetObject(Ref<SceneObject> model);
 
 private:
