@@ -9,16 +9,6 @@
 namespace Quorvel {
 namespace {
 
-std::string Area(std::string_view name, int x, std::string_view more) {
-    return fmt::format("{{use: SimThing, name: {}, at: [{}, 0], BoxCollider2D: {{isTrigger: true}}, {}}}, ", name, x,
-                       more);
-}
-
-/// It stands at -5.
-std::string Body(std::string_view more, std::string_view name = "Unit") {
-    return fmt::format("{{name: {}, at: [-5, 0], CircleCollider2D: {{radius: 0.2, isBody: true}}, {}}}, ", name, more);
-}
-
 TEST(ObjectContacts, SetOffWhatTheyTouch) {
     const std::string door =
         "{at: [2, 0], BoxCollider2D: , Door: {mirrantEvent: {on: Lamp, call: SetActive, with: true}}}, ";

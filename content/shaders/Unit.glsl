@@ -1,0 +1,36 @@
+uniform sampler2D RenTexture2D;  // what the unit's camera films
+uniform float filmed;            // 1 once a camera films the unit; until then its own picture shows
+uniform vec2 texel;              // the outline's width, as a share of the film
+uniform float _hl_value;         // light added while the pointer is over it, from 0 to 1
+
+// The film's opacity a step away in eight directions, at most.
+float Around(vec2 at) {
+    float a = 0.0;
+    for (int i = 0; i < 8; i++) {
+        float turn = float(i) * 0.785398;
+        a = max(a, texture(RenTexture2D, at + texel * vec2(cos(turn), sin(turn))).a);
+    }
+    return a;
+}
+
+// As the highlight of the drawings does it.
+vec4 Lit(vec4 color) {
+    vec3 lit = color.rgb * (1.0 + _hl_value) + _hl_value * (_hl_value + vec3(0.25, 0.2, 0.0)) * color.a;
+    return vec4(min(lit, color.a), color.a);
+}
+
+vec4 Shade() {
+    if (filmed < 0.5) {
+        return Lit(texture(picture, uv) * tint);
+    }
+    vec4 film = texture(RenTexture2D, spriteUv);
+    // Lit models look glossy beside the drawings: gather their shades into a few flat bands.
+    vec3 colour = film.a > 0.0 ? film.rgb / film.a : vec3(0.0);
+    float light = max(max(colour.r, colour.g), colour.b);
+    float banded = (floor(light * 4.0 + 0.5) / 4.0 + light) * 0.5;
+    colour *= light > 0.0 ? banded / light : 0.0;
+    // The brown outline of every drawing, where the model ends.
+    float edge = clamp(Around(spriteUv) - film.a, 0.0, 1.0);
+    vec4 outline = vec4(0.29, 0.157, 0.07, 1.0) * edge;
+    return Lit((vec4(colour * film.a, film.a) + outline * (1.0 - film.a)) * tint);
+}
