@@ -29,6 +29,12 @@ struct TitleScreen : TestApp {
             player.Click("Age");
             player.Type("34");
             player.Click("Confirm");
+            Seconds(0.3f);
+        }
+        // A new player chooses the difficulty before anything else.
+        if (answerTheAge && Find("DifficultyWindow/Root")->ActiveSelf()) {
+            player.Click("DifficultyWindow/Root/WindowFrame/Buttons/Apply");
+            Seconds(0.3f);
         }
     }
 
