@@ -1,14 +1,24 @@
 uniform sampler2D RenTexture2D;  // what the unit's camera films
+uniform vec4 RenTexture2DArea;   // where the film lies in that picture, which it may share with others
 uniform float filmed;            // 1 once a camera films the unit; until then its own picture shows
 uniform vec2 texel;              // the outline's width, as a share of the film
 uniform float _hl_value;         // light added while the pointer is over it, from 0 to 1
 
+// A point of the film, kept inside it as its edge would keep it.
+vec2 InFilm(vec2 at) {
+    vec2 inset = 0.5 / vec2(textureSize(RenTexture2D, 0));
+    vec2 within = RenTexture2DArea.xy + clamp(at, 0.0, 1.0) * RenTexture2DArea.zw;
+    return clamp(within, RenTexture2DArea.xy + inset, RenTexture2DArea.xy + RenTexture2DArea.zw - inset);
+}
+
 // The film's opacity a step away in eight directions, at most.
 float Around(vec2 at) {
+    const float d = 0.707107;  // the diagonals, a step long
+    const vec2 directions[8] = vec2[8](vec2(1.0, 0.0), vec2(d, d), vec2(0.0, 1.0), vec2(-d, d), vec2(-1.0, 0.0),
+                                       vec2(-d, -d), vec2(0.0, -1.0), vec2(d, -d));
     float a = 0.0;
     for (int i = 0; i < 8; i++) {
-        float turn = float(i) * 0.785398;
-        a = max(a, texture(RenTexture2D, at + texel * vec2(cos(turn), sin(turn))).a);
+        a = max(a, texture(RenTexture2D, InFilm(at + texel * directions[i])).a);
     }
     return a;
 }
@@ -23,7 +33,7 @@ vec4 Shade() {
     if (filmed < 0.5) {
         return Lit(texture(picture, uv) * tint);
     }
-    vec4 film = texture(RenTexture2D, spriteUv);
+    vec4 film = texture(RenTexture2D, InFilm(spriteUv));
     // Lit models look glossy beside the drawings: gather their shades into a few flat bands.
     vec3 colour = film.a > 0.0 ? film.rgb / film.a : vec3(0.0);
     float light = max(max(colour.r, colour.g), colour.b);

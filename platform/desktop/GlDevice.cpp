@@ -102,7 +102,8 @@ void GlDevice::Draw(const Pass& pass, const Batcher& batches) {
 Image GlDevice::Read(Texture& texture) {
     CopyOf(texture).BindAsTarget(false);
     Image image(texture.Size());
-    glReadPixels(0, 0, image.Size().x, image.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    glReadPixels(texture.Corner().x, texture.Corner().y, image.Size().x, image.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
     return image;
 }
 
@@ -157,6 +158,9 @@ const GlProgram* GlDevice::Compiled(const std::string& source, bool cutsOut, con
 }
 
 GlTexture& GlDevice::CopyOf(Texture& texture) {
+    if (Texture* page = texture.Page()) {
+        return CopyOf(*page);
+    }
     std::unique_ptr<GlTexture>& copy = _textures[texture.GetIdentity().slot];
     if (!copy || copy->Source() != &texture) {
         copy = std::make_unique<GlTexture>(texture);

@@ -1,5 +1,6 @@
 #include "platform/desktop/GlProgram.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/render/Material.h"
@@ -78,6 +79,15 @@ GlProgram::GlProgram(const std::string& source, bool cutsOut) : _name(glCreatePr
             _properties.push_back({name, location, type});
         }
     }
+    std::vector<GLint> areas;
+    for (Uniform& uniform : _properties) {
+        if (uniform.type == GL_SAMPLER_2D) {
+            uniform.area = glGetUniformLocation(_name, (uniform.name + "Area").c_str());
+            areas.push_back(uniform.area);
+        }
+    }
+    std::erase_if(_properties,
+                  [&](const Uniform& uniform) { return std::ranges::find(areas, uniform.location) != areas.end(); });
 }
 
 void GlProgram::Use(Vec2Int targetSize, float time) const {
@@ -88,7 +98,7 @@ void GlProgram::Use(Vec2Int targetSize, float time) const {
 
 void GlProgram::Apply(const Material& material, const std::function<void(int unit, Texture*)>& bind) const {
     int unit = 0;
-    for (const auto& [name, location, type] : _properties) {
+    for (const auto& [name, location, type, area] : _properties) {
         const Vec4 value = material.GetVector(name);
         switch (type) {
             case GL_FLOAT: glUniform1f(location, value.x); break;
@@ -98,6 +108,14 @@ void GlProgram::Apply(const Material& material, const std::function<void(int uni
             case GL_SAMPLER_2D:
                 glUniform1i(location, ++unit);
                 bind(unit, material.GetTexture(name).Get());
+                if (area != -1) {
+                    Vec4 within(0, 0, 1, 1);
+                    if (const Texture* texture = material.GetTexture(name).Get(); texture && texture->Page()) {
+                        const Vec2 page(texture->Page()->Size());
+                        within = Vec4(Vec2(texture->Corner()) / page, Vec2(texture->Size()) / page);
+                    }
+                    glUniform4fv(area, 1, &within.x);
+                }
                 break;
         }
     }

@@ -23,7 +23,9 @@ public:
 
     void Use(Vec2Int targetSize, float time) const;
 
-    /// Sets the shader's own uniforms; one that the material lacks is 0. `bind` puts a texture on a unit.
+    /// Sets the shader's own uniforms; one that the material lacks is 0. A texture's "NAMEArea", when the shader
+    /// declares it, is where the texture lies in the picture bound for it: corner and size, from 0 to 1. `bind` puts a
+    /// texture on a unit.
     void Apply(const Material& material, const std::function<void(int unit, Texture*)>& bind) const;
 
 private:
@@ -31,6 +33,7 @@ private:
         std::string name;
         GLint location;
         GLenum type;
+        GLint area = -1;  // of a texture: where its part lies in what is bound, when the shader asks for it
     };
 
     GLuint _name;

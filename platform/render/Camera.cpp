@@ -8,6 +8,7 @@
 #include "platform/content/Schema.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SharedTarget.h"
 #include "platform/render/Stage.h"
 #include "platform/scene/SceneObject.h"
 
@@ -52,6 +53,7 @@ void Camera::Describe(Schema<Camera>& schema) {
     schema.Field("layers", &Camera::_layers);
     schema.Field("targetSize", &Camera::_targetSize);
     schema.Field("postProcessing", &Camera::_postProcessing);
+    schema.Field("sharesTarget", &Camera::_sharesTarget);
 }
 
 Ref<Camera> Camera::Main() {
@@ -81,7 +83,12 @@ Mat4 Camera::View() const {
 
 Ref<Texture> Camera::TargetTexture() const {
     if (!_target && DrawsToTexture()) {
-        _target = std::make_unique<Texture>(PixelSize());
+        if (_sharesTarget) {
+            _target = SharedTarget::Get().Part(PixelSize());
+        }
+        if (!_target) {
+            _target = std::make_unique<Texture>(PixelSize());  // the shared one is full
+        }
     }
     return _target.get();
 }

@@ -39,6 +39,10 @@ public:
     /// Empty for a camera that draws to the screen.
     Ref<Texture> TargetTexture() const;
 
+    /// Whether its texture is a part of the one that such cameras share, all drawn in one pass. Its background is
+    /// then left transparent.
+    bool SharesTarget() const { return _sharesTarget && TargetTexture() && TargetTexture()->Page(); }
+
     /// Whether it draws objects of this layer.
     bool Sees(int layer) const { return _layers.empty() || std::ranges::find(_layers, layer) != _layers.end(); }
 
@@ -63,6 +67,7 @@ private:
     std::vector<int> _layers;  // none listed is all of them
     Vec2Int _targetSize;       // pixels
     bool _postProcessing = false;
+    bool _sharesTarget = false;
     mutable std::unique_ptr<Texture> _target;
     RosterSeat _seat;
 };

@@ -1,9 +1,12 @@
 #include "platform/render/Compositor.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SharedTarget.h"
 #include "platform/scene/World.h"
 
 namespace Platform {
@@ -53,8 +56,22 @@ void Compositor::Draw(Texture* screen) {
     GraphicsDevice::Get().Sweep();
     _drawCalls = 0;
 
+    std::vector<const Camera*> sharing;
+    for (const Camera* camera : Stage::Cameras()) {
+        if (camera->SharesTarget()) {
+            sharing.push_back(camera);
+        }
+    }
+    if (!sharing.empty()) {
+        FillShared(sharing);
+        Submit(&SharedTarget::Get().Page(), Color(0, 0, 0, 0));
+    }
+
     bool painted = false;
     for (const Camera* camera : Stage::Cameras()) {
+        if (camera->SharesTarget()) {
+            continue;
+        }
         Fill(camera);
         if (Texture* texture = camera->TargetTexture().Get()) {
             Submit(texture, camera->Background());
@@ -76,6 +93,19 @@ void Compositor::Fill(const Camera* camera) {
     do {
         _list.Begin(camera ? camera->View() : Mat4(1), camera ? camera->PixelSize() : Screen::Size());
         _stage.Draw(_list, camera);
+    } while (_atlas.DecodeMissing());
+}
+
+void Compositor::FillShared(const std::vector<const Camera*>& cameras) {
+    do {
+        _list.Begin(Mat4(1), SharedTarget::Get().UsedSize());
+        for (const Camera* camera : cameras) {
+            const Texture& part = *camera->TargetTexture();
+            const Vec2 corner(part.Corner());
+            _list.Frame(glm::translate(Mat4(1), Vec3(corner, 0)) * camera->View(),
+                        {corner, corner + Vec2(part.Size())});
+            _stage.Draw(_list, camera);
+        }
     } while (_atlas.DecodeMissing());
 }
 

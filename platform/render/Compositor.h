@@ -32,6 +32,7 @@ public:
 private:
     void Draw(Texture* screen);
     void Fill(const Camera* camera);
+    void FillShared(const std::vector<const Camera*>& cameras);
     void Submit(Texture* target, std::optional<Color> background);
 
     Stage _stage;

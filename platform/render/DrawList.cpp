@@ -98,6 +98,12 @@ void DrawList::Begin(const Mat4& view, Vec2Int targetSize) {
     _batcher.Begin(targetSize);
 }
 
+void DrawList::Frame(const Mat4& view, const Rect& pixels) {
+    _view = view;
+    _clips.resize(1);  // the whole target stays first, so that nothing in the part covers all of it
+    _clips.push_back(pixels);
+}
+
 void DrawList::AddSprite(const Paint& paint, const Rect& rect) {
     Placement placement(_view, paint);
     const std::array<Vertex, 4> whole = Quad(rect);

@@ -53,6 +53,10 @@ public:
     /// Lit, and tested for depth against the other meshes of the pass.
     void AddMesh(const Paint& paint, const Mesh& mesh);
 
+    /// Goes on with the pass in another space, drawing only inside `pixels` of the target, as a camera that has
+    /// only that part of it.
+    void Frame(const Mat4& view, const Rect& pixels);
+
     /// Until the matching `PopClip`, draws only inside this rectangle of the pass's space and those pushed before.
     void PushClip(const Rect& rect);
     void PopClip() { _clips.pop_back(); }

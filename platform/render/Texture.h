@@ -20,20 +20,34 @@ public:
     explicit Texture(Vec2Int size) : _size(size) {}
     explicit Texture(Image image) : Texture(image.Size()) { Write({0, 0}, std::move(image)); }
 
+    /// A part of `page`, from `corner`: drawing to it or with it draws to or with that part of the page.
+    Texture(Texture& page, Vec2Int corner, Vec2Int size) : _size(size), _page(&page), _corner(corner) {}
+
     Vec2Int Size() const { return _size; }
+
+    /// Null unless it is a part of a larger texture.
+    Texture* Page() const { return _page.Get(); }
+
+    /// Pixels of its page left of and below it.
+    Vec2Int Corner() const { return _corner; }
 
     /// Replaces the part whose bottom left corner is `corner`. The image must fit.
     void Write(Vec2Int corner, Image image) {
         image.Premultiply();
         WritePremultiplied(corner, std::move(image));
     }
-    void WritePremultiplied(Vec2Int corner, Image image) { _patches.push_back({corner, std::move(image)}); }
+    void WritePremultiplied(Vec2Int corner, Image image) {
+        _page ? _page->WritePremultiplied(_corner + corner, std::move(image))
+              : _patches.push_back({corner, std::move(image)});
+    }
 
     /// For the device: what was written since it last asked.
     std::list<Patch> TakePatches() { return std::exchange(_patches, {}); }
 
 private:
     Vec2Int _size;
+    Ref<Texture> _page;
+    Vec2Int _corner;
     std::list<Patch> _patches;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/desktop/GlSurface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Compositor.h"
+#include "platform/render/GraphicsDevice.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
@@ -163,6 +164,27 @@ TEST(Drawing, ACameraFilmsLitAndDepthTestedMeshesForASprite) {
     EXPECT_GT(snapshot.PixelAt({1.3, 0}).g, 200);
     EXPECT_GT(snapshot.PixelAt({-0.5, 0.5}).r, snapshot.PixelAt({0.5, -0.5}).r + 50);
     EXPECT_EQ(snapshot.At({{1.5, 1.5}}), "b");
+}
+
+TEST(Drawing, CamerasThatShareATargetEachFilmTheirOwnPart) {
+    Studio studio(R"(
+        {use: Square, at: [-2, 0], scale: 2, SpriteRenderer: {material: Filmed, cameraTextures: {RenTexture2D: Left}}},
+        {use: Square, at: [2, 0], scale: 2, SpriteRenderer: {material: Filmed, cameraTextures: {RenTexture2D: Right}}},
+        {use: Square, scale: 10, SpriteRenderer: {color: 0000FF, sortingOrder: -1}},
+        {name: Left, at: [100, 0], Camera: {targetSize: [64, 64], orthographicSize: 1, layers: 8, sharesTarget: true}},
+        {name: Right, at: [200, 0], Camera: {targetSize: [96, 96], orthographicSize: 1, layers: 9, sharesTarget: true}},
+        {name: Red, at: [100.5, 0, 2], layer: 8, MeshRenderer: {solids: [{shape: Box, size: 1, color: FF0000}]}},
+        {name: Green, at: [199.5, 0, 2], layer: 9, MeshRenderer: {solids: [{shape: Box, size: 1, color: 00FF00}]}})");
+
+    // Each film shows only its own box, on the right or on the left half of its sprite, and nothing of the other.
+    EXPECT_EQ(Snapshot().At({{-1.5, 0}, {-2.5, 0}, {1.5, 0}, {2.5, 0}}), "rbgb");
+    const Ref<Texture> left = studio.app.Get<Camera>("Left")->TargetTexture();
+    const Ref<Texture> right = studio.app.Get<Camera>("Right")->TargetTexture();
+    ASSERT_TRUE(left->Page() && left->Page() == right->Page());
+    EXPECT_EQ(right->Size(), Vec2Int(96, 96));
+    const Image film = GraphicsDevice::Get().Read(*right);
+    EXPECT_GT(film.At(24, 48).g, 200);
+    EXPECT_EQ(film.At(72, 48).a, 0);
 }
 
 TEST(Drawing, PostProcessingShadesTheCornersOfTheWorldOnly) {
