@@ -51,4 +51,12 @@ std::optional<int> QuorvelLevelConfig::WholeLevelNum() const {
     return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
+std::optional<int> QuorvelLevelConfig::LevelNumDigits() const {
+    std::string digits;
+    std::ranges::copy_if(_levelNum, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    int number = 0;
+    auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && stop == digits.data() + digits.size() ? std::optional(number) : std::nullopt;
+}
+
 }  // namespace Quorvel

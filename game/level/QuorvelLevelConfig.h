@@ -33,6 +33,9 @@ public:
     /// Empty unless `LevelNum` is a whole number.
     std::optional<int> WholeLevelNum() const;
 
+    /// The number of the level that a bonus level such as "3b" belongs to, and of any other: its digits alone.
+    std::optional<int> LevelNumDigits() const;
+
     const std::string& LevelPrefixKey() const { return _levelPrefixKey; }
     bool IsBonus() const { return _isBonus; }
 

@@ -20,11 +20,8 @@ void WalkthroughLevel::Describe(Schema<WalkthroughLevel>& schema) {
 }
 
 std::string WalkthroughLevel::DescriptionOf(const QuorvelLevelConfig& config) {
-    // A bonus level's number is shown with a letter, as in "3b": its digits are what counts.
-    std::string number;
-    std::ranges::copy_if(config.LevelNum(), std::back_inserter(number), [](char c) { return c >= '0' && c <= '9'; });
-    number.erase(0, std::min(number.find_first_not_of('0'), number.size() - 1));
-    return (config.IsBonus() ? "Walkthrough_bonus_" : "Walkthrough_") + number;
+    std::optional<int> number = config.LevelNumDigits();
+    return (config.IsBonus() ? "Walkthrough_bonus_" : "Walkthrough_") + (number ? std::to_string(*number) : "");
 }
 
 void WalkthroughLevel::HandleCreated() {

@@ -45,17 +45,9 @@ private:
         sprite->SetMaskInteraction(listed ? Masking::VisibleOutsideMask : Masking::None);
     }
 
-    // A bonus level is numbered like "3b": its number is that of the level it belongs to.
     static std::optional<int> LevelNumber() {
         Ref<QuorvelLevelConfig> config = QuorvelLevelConfig::Current();
-        if (!config) {
-            return std::nullopt;
-        }
-        std::string digits = config->LevelNum();
-        std::erase(digits, 'b');
-        int number = 0;
-        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        return error == std::errc() && end == digits.data() + digits.size() ? std::optional(number) : std::nullopt;
+        return config ? config->LevelNumDigits() : std::nullopt;
     }
 
     std::vector<int> nums;  // level numbers
