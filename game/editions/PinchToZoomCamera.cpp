@@ -42,6 +42,8 @@ private:
             Destroy();
             return;
         }
+        // A camera that starts out wider than its widest (the map's on a narrow screen) could never be had back.
+        _zoomOutMax = std::max(_zoomOutMax, _camera->OrthographicSize());
         _maxCameraHeight = 2 * _zoomOutMax;
         _maxCameraWidth = _maxCameraHeight * _camera->Aspect();
         _center = Vec2(Owner().Position());

@@ -65,8 +65,16 @@ void Canvas::CoverScreen() {
     Box::Of(Owner()).SetSize(screen / ScaleFactor());
 
     const Ref<Camera> camera = ViewingCamera();
-    const Vec2 centre = camera ? Vec2(camera->Owner().Position()) : screen / 2.0f;
-    const float unit = ScaleFactor() * (camera ? 2 * camera->OrthographicSize() / screen.y : 1);
+    Frame frame{screen / 2.0f, screen.y / 2};
+    if (camera) {
+        frame = {Vec2(camera->Owner().Position()), camera->OrthographicSize()};
+        if (_space == Space::World) {
+            frame = _frame.value_or(frame);
+            _frame = frame;
+        }
+    }
+    const Vec2 centre = frame.centre;
+    const float unit = ScaleFactor() * (camera ? 2 * frame.halfHeight / screen.y : 1);
     const Ref<SceneObject> parent = Owner().Parent();
     const Vec3 scale = parent ? unit / parent->WorldScale() : Vec3(unit);
     // Moving a canvas marks all that is on it as moved.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Math.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/Behaviour.h"
@@ -16,7 +18,9 @@ class Canvas final : public Behaviour, public Drawable {
 public:
     enum class Space {
         Overlay,  // positions are screen pixels; drawn over everything
-        Camera,   // positions are world units; sorted among the camera's sprites
+        Camera,   // positions are world units; sorted among the camera's sprites, and follows the camera
+        World,    // as Camera, but stays over the view that the camera had at first: moving or zooming it pans and
+                  // zooms over the canvas
     };
 
     static void Describe(Schema<Canvas>& schema);
@@ -63,7 +67,14 @@ private:
     const std::vector<Item>& Items();
     void Collect(SceneObject& object, Item around);
 
+    /// Where a world canvas stays: the camera's centre and half height when it was first laid out.
+    struct Frame {
+        Vec2 centre;
+        float halfHeight = 0;
+    };
+
     Space _space = Space::Overlay;
+    std::optional<Frame> _frame;
     Ref<Camera> _camera;
     SortingLayer _layer = SortingLayer::Interface;
     int _order = 0;
