@@ -45,8 +45,9 @@ Difficulty ParseMode(const std::string& mode) {
     return modes.at(mode);
 }
 
-/// A point of the screen at which the object is in front of the rest of the level, and not under the interface.
-std::optional<Vec2> PointOn(const SceneObject& object) {
+}  // namespace
+
+std::optional<Vec2> Player::PointOn(const SceneObject& object) {
     if (Ref<Box> box = object.Get<Box>()) {
         Vec2 point = box->ScreenRect().Center();
         Ref<SceneObject> front = Interface::ObjectAt(point);
@@ -68,6 +69,8 @@ std::optional<Vec2> PointOn(const SceneObject& object) {
     }
     return std::nullopt;
 }
+
+namespace {
 
 std::span<const Ref<Task>> TasksOfTutorial() {
     Ref<TutorialUI> tutorial = World::Find<TutorialUI>();
@@ -130,7 +133,7 @@ void Player::Restart() {
 
 void Player::Pass(float seconds) {
     for (int frames = static_cast<int>(std::ceil(seconds * static_cast<float>(_settings.fps))); frames > 0; --frames) {
-        _application->Frame(1.0f / static_cast<float>(_settings.fps));
+        Frame();
     }
 }
 
@@ -230,6 +233,29 @@ void Player::ClickAt(Vec2 screen, const std::string& what) {
     Input::Feed(Input::ButtonChanged{PointerButton::Left, true});
     Input::Feed(Input::ButtonChanged{PointerButton::Left, false});
     Pass(secondsAfterClick);
+}
+
+void Player::Frame() {
+    _application->Frame(1.0f / static_cast<float>(_settings.fps));
+    ++_framesRun;
+}
+
+void Player::Poke(Vec2 screen, PointerButton button) {
+    Input::Feed(Input::PointerMoved{screen});
+    Frame();
+    Input::Feed(Input::ButtonChanged{button, true});
+    Frame();
+    Input::Feed(Input::ButtonChanged{button, false});
+}
+
+void Player::Press(Key key) {
+    Input::Feed(Input::KeyChanged{key, true});
+    Frame();
+    Input::Feed(Input::KeyChanged{key, false});
+}
+
+void Player::Wheel(Vec2 notches) {
+    Input::Feed(Input::WheelTurned{notches});
 }
 
 void Player::Shoot(std::string_view what) {

@@ -6,6 +6,7 @@
 #include "apps/workbench/Setup.h"
 #include "engine/game/objects/LevelObject.h"
 #include "platform/desktop/GlSurface.h"
+#include "platform/input/Key.h"
 #include "platform/render/HeadlessScreen.h"
 
 namespace Workbench {
@@ -53,6 +54,22 @@ public:
     /// Into the field that has the focus.
     void Type(const std::string& text);
 
+    /// A point of the screen at which the object is in front of the rest and not under the interface, if any.
+    static std::optional<Vec2> PointOn(const SceneObject& object);
+
+    /// A click at once, with no aiming: a frame with the pointer there, and one with the button down.
+    void Poke(Vec2 screen, PointerButton button = PointerButton::Left);
+    void Press(Key key);
+    void Wheel(Vec2 notches);
+
+    /// The game has asked to end, as its Quit button does.
+    bool QuitRequested() const { return _application->QuitRequested(); }
+
+    void Pass(float seconds);
+
+    /// Frames run in all starts of the game so far.
+    int FramesRun() const { return _framesRun; }
+
     bool HasWon() const { return _stars.has_value(); }
 
     /// Waits for the win window, if there is to be one. Gives the stars in the saved profile.
@@ -68,7 +85,7 @@ public:
     std::optional<int> Report();
 
 private:
-    void Pass(float seconds);
+    void Frame();
     void ClickAt(Vec2 screen, const std::string& what);
     void Shoot(std::string_view what);
     void AttendToTheGame();
@@ -89,6 +106,7 @@ private:
     std::optional<int> _stars;
     std::vector<std::string> _orderedEarly;
     int _shotsTaken = 0;
+    int _framesRun = 0;
 };
 
 }  // namespace Workbench
