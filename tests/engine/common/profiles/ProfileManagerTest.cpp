@@ -1,6 +1,12 @@
+#include <csignal>
+#include <thread>
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/common/profiles/ProfileManager.h"
+#include "platform/core/Random.h"
 #include "platform/storage/Files.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestProfile.h"
@@ -182,6 +188,49 @@ TEST_F(ProfileManagerTest, ProgressThatCouldNotBeSavedOutlastsAChangeOfPlayer) {
     Restart();
     EXPECT_EQ(StarsOnDisk("A"), 8);
     EXPECT_EQ(StarsOnDisk("B"), 7);
+}
+
+/// A copy of the game that switches between two players as fast as it can, saving the one it leaves each time, and is
+/// killed at a moment chosen at random: every save that it finished is on disk, and each file is whole.
+TEST_F(ProfileManagerTest, AGameKilledAtAnyMomentOfASaveLosesNoProfile) {
+    HavePlayers({"Ann", "Bob"});
+    RandomSequence moments(7);
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE(round);
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        app.Quit();
+        const pid_t game = fork();
+        if (game == 0) {
+            close(saved[0]);
+            Restart();
+            for (int stars = 10 * (round + 1);; ++stars) {
+                const std::string leaving = Manager().ActiveProfileName();
+                SetStars(static_cast<float>(stars));
+                Select(leaving == "Ann" ? "Bob" : "Ann");
+                const std::pair<char, int> done{leaving.front(), stars};
+                (void)!write(saved[1], &done, sizeof done);
+            }
+        }
+        close(saved[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(moments.Range(1000, 60000)));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        std::map<char, int> lastSaved;
+        for (std::pair<char, int> done; read(saved[0], &done, sizeof done) == sizeof done;) {
+            lastSaved[done.first] = done.second;
+        }
+        close(saved[0]);
+
+        Restart();
+        EXPECT_THAT(Manager().GetProfileNames(), testing::UnorderedElementsAre("Ann", "Bob"));
+        EXPECT_TRUE(Manager().GetActiveProfile());
+        EXPECT_FALSE(ProfileManager::CurrentProfileCorrupted());
+        for (const auto& [initial, stars] : lastSaved) {
+            EXPECT_GE(StarsOnDisk(initial == 'A' ? "Ann" : "Bob"), static_cast<float>(stars)) << initial;
+        }
+        EXPECT_THAT(FileNames(), testing::Each(testing::Not(HasSubstr(".corrupt"))));
+    }
 }
 
 }  // namespace
