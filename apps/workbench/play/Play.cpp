@@ -1,9 +1,11 @@
 #include <sstream>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "apps/workbench/Command.h"
 #include "apps/workbench/play/Player.h"
+#include "platform/app/Application.h"
 #include "platform/app/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Files.h"
@@ -22,6 +24,8 @@
 //     scene Map         waits until that scene runs
 //     restart           quits the game as closing its window does, and starts it again
 //     stars Level 1 3   that scene has at least so many stars in the saved profile
+//     events A, B x 1   the usage events kept so far are exactly these, with their parameters; none when empty
+//     play Level 2      that level's click script from tests/playthroughs, whose win is checked in the saved profile
 
 namespace Workbench {
 namespace {
@@ -46,6 +50,22 @@ bool Click(Player& player, const std::string& name) {
     return true;
 }
 
+/// The usage events in the order kept, each as its name and its parameters: "LevelCompleted levelNumber 1 stars 3".
+std::string UsageEvents() {
+    const std::filesystem::path file = Application::GetFolders().persistentData / "analytics.jsonl";
+    std::istringstream lines(Files::Exists(file) ? Files::Read(file) : "");
+    std::string events;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::ordered_json event = nlohmann::ordered_json::parse(line);
+        events += (events.empty() ? "" : ", ") + event.at("event").get<std::string>();
+        const nlohmann::ordered_json parameters = event.value("parameters", nlohmann::ordered_json::object());
+        for (const auto& [name, value] : parameters.items()) {
+            events += fmt::format(" {} {}", name, value.dump());
+        }
+    }
+    return events;
+}
+
 /// The scene named by a first line "start SCENE", or else the script's own name.
 std::string StartScene(const std::filesystem::path& script, const std::string& text) {
     std::istringstream lines(text);
@@ -56,11 +76,8 @@ std::string StartScene(const std::filesystem::path& script, const std::string& t
     return verb == "start" ? scene : script.stem().string();
 }
 
-bool Play(Setup& setup, const PlaySettings& settings, const std::filesystem::path& script) {
-    std::string text = Files::Read(script);
-    std::istringstream lines(text);
-    Player player(setup, settings, StartScene(script, text));
-    std::optional<int> starsWanted;
+bool Steps(Player& player, const std::filesystem::path& script, std::optional<int>& starsWanted) {
+    std::istringstream lines(Files::Read(script));
     bool done = true;
     int number = 0;
     for (std::string line; done && std::getline(lines, line);) {
@@ -82,12 +99,23 @@ bool Play(Setup& setup, const PlaySettings& settings, const std::filesystem::pat
             done = player.WaitUntil([&] { return player.HasWon(); }, patienceSeconds);
         } else if (verb == "scene") {
             done = player.WaitUntil([&] { return Scenes::ActiveName() == rest; }, patienceSeconds);
+        } else if (verb == "play") {
+            player.ForgetWin();
+            std::optional<int> wanted;
+            done = Steps(player, script.parent_path().parent_path() / "playthroughs" / (rest + ".play"), wanted) &&
+                   wanted <= player.SavedWin();
         } else if (verb == "restart") {
             done = std::exchange(starsWanted, std::nullopt) <= player.SavedWin();
             player.Restart();
         } else if (verb == "stars") {
             size_t last = rest.find_last_of(' ');
             done = player.SavedStars(rest.substr(0, last)) >= std::stoi(rest.substr(last + 1));
+        } else if (verb == "events") {
+            const std::string kept = UsageEvents();
+            done = kept == rest;
+            if (!done) {
+                fmt::print(stderr, "the usage events kept are: {}\n", kept);
+            }
         } else {
             done = verb.empty() || verb.starts_with('#') || (number == 1 && verb == "start");
         }
@@ -95,6 +123,13 @@ bool Play(Setup& setup, const PlaySettings& settings, const std::filesystem::pat
             fmt::print(stderr, "{}:{}: could not {}\n", script.string(), number, line);
         }
     }
+    return done;
+}
+
+bool Play(Setup& setup, const PlaySettings& settings, const std::filesystem::path& script) {
+    Player player(setup, settings, StartScene(script, Files::Read(script)));
+    std::optional<int> starsWanted;
+    const bool done = Steps(player, script, starsWanted);
     return player.Report() >= starsWanted && done;
 }
 

@@ -72,6 +72,9 @@ public:
 
     bool HasWon() const { return _stars.has_value(); }
 
+    /// For the next level of a journey: a win is counted again from now on.
+    void ForgetWin() { _stars.reset(); }
+
     /// Waits for the win window, if there is to be one. Gives the stars in the saved profile.
     std::optional<int> SavedWin();
 
