@@ -185,12 +185,15 @@ TEST(ContextMenu, AMouseTakesOnlyItsOwnTaskAndTheTutorialHearsOfRefusedClicksToo
     OrdersLevel level(R"(
         objects:
           - {use: Chore, name: Mouse, tag: Mouse}
-          - {use: Chore, name: Beast, at: [2, 0], with: {tasks: Build, tags: TutorialLevel8Beast}})");
+          - {use: Chore, name: Beast, at: [2, 0], with: {tasks: Build, tags: TutorialLevel8Beast}}
+          - {use: Chore, name: Scared mouse, at: [4, 0], tag: Mouse, with: {tasks: ScareMouse}})");
     EventRecorder<TutorialKillBeastAssignEvent> notices;
     level.Click("Mouse");
     level.Click("Beast");
     EXPECT_EQ(level.Orders(), "");
     EXPECT_EQ(notices.Take(), "ASSIGNED");
+    level.Click("Scared mouse");
+    EXPECT_EQ(level.Orders(), "Scared mouse");
 }
 
 }  // namespace
