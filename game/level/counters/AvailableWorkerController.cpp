@@ -50,8 +50,13 @@ private:
     void OnTaskEvent(const TaskInQueueEvent&) { UpdateView(); }
 
     void OnLevelObjectEvent(const LevelObjectEvent& event) {
-        if (event.EventSubtype() == LevelObjectEventType::StateChanged &&
-            std::ranges::count(workersObjects, event.Target()) > 0) {
+        // A worker who joins the crew during the level, such as one who moves into a house that was built, counts too.
+        if (event.EventSubtype() == LevelObjectEventType::Enabled && event.Target() &&
+            event.Target()->Owner().Get<WorkerComponent>()) {
+            UpdateWorkerList();
+            UpdateView();
+        } else if (event.EventSubtype() == LevelObjectEventType::StateChanged &&
+                   std::ranges::count(workersObjects, event.Target()) > 0) {
             UpdateView();
         }
     }

@@ -45,5 +45,19 @@ TEST(FeedbackInPlay, AnActiveBonusDoublesTheGainsThatFiguresShow) {
     }
 }
 
+TEST(FeedbackInPlay, AWorkerWhoJoinsLaterShowsAmongThoseAtHome) {
+    TestGame game({.objects = "[{use: Worker, name: Worker 2, active: false, at: [-7, 0]}]"});
+    game.Start();
+    game.Seconds(1);
+    auto heads = [] {
+        auto shown = World::Find("Heads")->Children();
+        return std::ranges::count_if(shown, [](const Ref<SceneObject>& head) { return head->ActiveSelf(); });
+    };
+    EXPECT_EQ(heads(), 1);
+    World::Find("Worker 2", Include::Inactive)->SetActive(true);
+    game.Seconds(1);
+    EXPECT_EQ(heads(), 2);
+}
+
 }  // namespace
 }  // namespace Quorvel
