@@ -9,6 +9,7 @@
 #include "game/meta/walkthrough/Walkthrough.h"
 #include "game/meta/walkthrough/WalkthroughLevel.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Picture.h"
@@ -28,11 +29,24 @@ bool IsOn(const TestApp& app, int entry) {
     return app.Get<Toggle>(fmt::format("Guide {}", entry))->IsOn();
 }
 
+/// The first level of the chapter whose guide has no picture yet, which the walkthrough shows empty. Levels get their
+/// pictures one after another, so this is never the last one while others lack theirs.
+int FirstLevelWithoutPicture() {
+    int level = 2;
+    while (level < 9 &&
+           Files::Exists(std::filesystem::path(QUORVEL_DATA_DIR) / fmt::format("Guides/Walkthrough_{}.jpg", level))) {
+        ++level;
+    }
+    return level;
+}
+
 TEST(Walkthrough, FromTheMenusOpensOnTheEntryLastChosenThere) {
     TestApp app("use: ExtrasStage");
     TestPlayer player(app);
-    Complete("Level 1");
-    Complete("Level 2");
+    int bare = FirstLevelWithoutPicture();
+    for (int level = 1; level < bare; ++level) {
+        Complete(fmt::format("Level {}", level));
+    }
     app.Seconds(0.5f);  // the pictures are read meanwhile
     player.Click("OpenGuide");
     app.Seconds(0.3f);
@@ -41,20 +55,20 @@ TEST(Walkthrough, FromTheMenusOpensOnTheEntryLastChosenThere) {
     EXPECT_THAT(app.Get<Text>("GuideText")->GetText(), testing::StartsWith("Send a worker to the berry bushes"));
     EXPECT_THAT(app.Get<Text>("GuideText")->GetText(), testing::HasSubstr("iron.\nMend"));
 
-    player.Click("Guide 4");  // still closed
+    player.Click(fmt::format("Guide {}", bare + 1));  // still closed
     EXPECT_TRUE(IsOn(app, 1));
-    player.Click("Guide 3");
-    EXPECT_TRUE(IsOn(app, 3));
-    EXPECT_FALSE(app.Get<Picture>("GuideImage")->GetSprite());  // there is no picture of it yet
+    player.Click(fmt::format("Guide {}", bare));
+    EXPECT_TRUE(IsOn(app, bare));
+    EXPECT_FALSE(app.Get<Picture>("GuideImage")->GetSprite());
     EXPECT_EQ(app.Get<Picture>("GuideImage")->GetColor().a, 0);
     player.Click("CloseGuide");
     app.Seconds(0.3f);
-    EXPECT_EQ(GetPersistentResource("Walkthrough"), 2);
-    EXPECT_THAT(app.LogLines(), testing::Contains(testing::HasSubstr("Guides/Walkthrough_3.jpg")));
+    EXPECT_EQ(GetPersistentResource("Walkthrough"), bare - 1);
+    EXPECT_THAT(app.LogLines(), testing::Contains(testing::HasSubstr(fmt::format("Guides/Walkthrough_{}.jpg", bare))));
 
     player.Click("OpenGuide");
     app.Seconds(0.3f);
-    EXPECT_TRUE(IsOn(app, 3));
+    EXPECT_TRUE(IsOn(app, bare));
 }
 
 TEST(Walkthrough, InALevelShowsThatLevelScrolledIntoViewWhileTheLevelWaits) {
