@@ -142,6 +142,40 @@ TEST(Tutorial, LevelOneLeadsFromTheBasketToTheTrapAndGivesItsTimeBack) {
     EXPECT_TRUE(game.RunUntil([] { return !World::Find("Step"); }));
 }
 
+TEST(Tutorial, TheHouseInTheThicketAndTheAncientAshCallItAtTheirSecondStage) {
+    TestGame game(
+        {.objects =
+             R"([{use: HouseInThicket, name: Thicket, at: [-4, 0.5], with: {lodger: Lodger, tags: TutorialLevel3HouseInThicket}},
+                       {use: Worker, name: Lodger, active: false, at: [-4, 0]}, {use: Worker, name: Helper, at: [-7, 0]},
+                       {use: AncientAsh, name: Ash, at: [2, 0.5], with: {tags: TutorialLevel3AncientAsh}}])",
+         .config = R"({onLevelResources: {Food: 20, Wood: 20}, tutorials: [
+            {text: house, trigger: {class: TutorialBuildHouseInThicket2AvailableTrigger}, restrictedTasks: BuildHouse,
+             closeTrigger: {class: TutorialBuildHouseInThicket2AssignTrigger}},
+            {text: ash, trigger: {class: TutorialRestoreAncientAsh2AvailableTrigger}, restrictedTasks: WakeAsh,
+             closeTrigger: {class: TutorialRestoreAncientAsh2AssignTrigger}}]})",
+         .prepare = [](auto& profile) { profile.SavePersistentResourceCount("tutorial", 1); }});
+    game.Start();
+    auto stateOf = [&game](std::string_view object) { return game.Get<LevelObject>(object)->CurrentStateName(); };
+    auto says = [&game](std::string_view text) {
+        return game.RunUntil([&] { return World::Find("Step") && game.TextOf("LeftSpeaker/Card/Words") == text; }, 30);
+    };
+
+    game.ClickOn("Ash");  // its first stage asks for nobody but one worker
+    game.ClickOn("Thicket");
+    ASSERT_TRUE(says("house"));
+    EXPECT_EQ(stateOf("Thicket"), "Idle 2");
+    game.ClickOn("Thicket");
+    EXPECT_TRUE(game.RunUntil([] { return !World::Find("Step"); }, 1));
+
+    // Two workers cannot water the ash; the one who moves into the house makes three.
+    ASSERT_TRUE(game.RunUntil([&] { return stateOf("Thicket") == "Done"; }, 30));
+    ASSERT_TRUE(says("ash"));
+    EXPECT_TRUE(World::Find("Lodger"));
+    game.ClickOn("Ash");
+    EXPECT_TRUE(game.RunUntil([] { return !World::Find("Step"); }, 1));
+    EXPECT_TRUE(game.RunUntil([&] { return stateOf("Ash") == "Done"; }, 30));
+}
+
 TEST(BonusTutorial, HidesItsButtonUntilTheTaskStartsAndLocksTheOthersUntilItIsUsed) {
     struct Case {
         std::string behaviour, introduced, other;
