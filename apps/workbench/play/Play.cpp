@@ -5,6 +5,7 @@
 
 #include "apps/workbench/Command.h"
 #include "apps/workbench/play/Player.h"
+#include "engine/game/tasks/Task.h"
 #include "platform/app/Application.h"
 #include "platform/app/Scenes.h"
 #include "platform/scene/World.h"
@@ -13,6 +14,7 @@
 // A click script is named after its scene, and has one step on each line:
 //
 //     order Farm log    waits until that level object's task can be ordered, and clicks it
+//     order Cart: ClearLog  the same for one of the tasks of the object's pop-up, and clicks its button too
 //     click Ring        waits until that object or button can be clicked, and clicks it
 //     wait 2.5          seconds
 //     type 34           into the field that has the focus
@@ -32,12 +34,23 @@ namespace {
 
 constexpr float patienceSeconds = 120;
 
-bool Order(Player& player, const std::string& name) {
+/// "Farm log", or "Old cart: ClearLog" for one of the tasks of an object's pop-up.
+bool Order(Player& player, const std::string& line) {
+    const size_t colon = line.find(": ");
+    const std::string name = line.substr(0, colon);
+    const std::string taskName = colon == std::string::npos ? "" : line.substr(colon + 2);
     auto isOrdered = [&] {
         Ref<SceneObject> object = World::Find(name);
         Ref<LevelObject> levelObject = object ? object->Get<LevelObject>() : nullptr;
-        return player.TakeOrderedEarly(name) || player.HasWon() ||
-               (player.CanOrder(levelObject) && player.Order(levelObject));
+        Ref<Task> task;
+        if (levelObject && levelObject->CurrentState()) {
+            for (const Ref<Task>& offered : levelObject->CurrentState()->Tasks()) {
+                task = offered->Name() == taskName || (taskName.empty() && !task) ? offered : task;
+            }
+        }
+        return player.TakeOrderedEarly(line) || player.HasWon() ||
+               (task && player.CanOrder(levelObject, taskName.empty() ? nullptr : task) &&
+                player.Order({levelObject, task}));
     };
     return player.WaitUntil(isOrdered, patienceSeconds);
 }

@@ -8,9 +8,13 @@
 #include "engine/common/profiles/ProfileManager.h"
 #include "engine/game/components/work/WorkComponent.h"
 #include "engine/game/navigation/NavGraphPoint.h"
+#include "engine/game/resources/Resource.h"
+#include "engine/game/tasks/Task.h"
 #include "game/Product.h"
 #include "game/level/QuorvelLevel.h"
+#include "game/level/marks/CheckTaskAvailable.h"
 #include "game/level/menus/WinMenu.h"
+#include "game/level/orders/ContextMenuItem.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "game/level/tutorial/TutorialUI.h"
 #include "platform/app/Scenes.h"
@@ -77,7 +81,23 @@ std::span<const Ref<Task>> TasksOfTutorial() {
     return tutorial ? tutorial->RestrictedTasks() : std::span<const Ref<Task>>();
 }
 
+/// Where the workers that the task asks for set out from.
+std::string BaseTagOf(const Task& task) {
+    for (const TaskCost& cost : task.TaskCostsNew()) {
+        if (Ref<Resource> kind = cost.GetResource(); kind.As<WorkerResource>()) {
+            return std::string(CheckTaskAvailable::WorkerBasePointTag(kind));
+        }
+    }
+    return "Main Base";
+}
+
 }  // namespace
+
+std::string Choice::Name() const {
+    const std::string& own = object->Owner().Name();
+    const bool single = object->CurrentState() && object->CurrentState()->Tasks().size() == 1;
+    return single ? own : own + ": " + task->Name();
+}
 
 void PlaySettings::Declare(Options& options) {
     options.Add("--mode", mode, "easy, normal or hard");
@@ -152,41 +172,68 @@ void Player::AttendToTheGame() {
         button != std::end(buttonsToGoOn)) {
         Click(*button);
     } else if (!TasksOfTutorial().empty()) {
-        if (std::vector<Ref<LevelObject>> asked = Orderable(); !asked.empty()) {
-            if (std::string name = asked.front()->Owner().Name(); Order(asked.front())) {
+        if (std::vector<Choice> asked = Orderable(); !asked.empty()) {
+            if (std::string name = asked.front().Name(); Order(asked.front())) {
                 _orderedEarly.push_back(name);
             }
         }
     }
 }
 
-std::vector<Ref<LevelObject>> Player::Orderable() const {
-    std::vector<Ref<LevelObject>> objects;
+std::vector<Choice> Player::Orderable() const {
+    std::vector<Choice> choices;
     if (Ref<Level> level = Level::Instance()) {
-        std::ranges::copy_if(level->LevelObjects(), std::back_inserter(objects),
-                             [this](auto object) { return CanOrder(object); });
+        for (const Ref<LevelObject>& object : level->LevelObjects()) {
+            const std::vector<Ref<Task>> tasks =
+                object->CurrentState() ? object->CurrentState()->Tasks() : std::vector<Ref<Task>>();
+            for (const Ref<Task>& task : tasks) {
+                if (CanOrder(object, task)) {
+                    choices.push_back({object, task});
+                }
+            }
+        }
     }
-    return objects;
+    return choices;
 }
 
-bool Player::CanOrder(Ref<LevelObject> object) const {
+bool Player::CanOrder(Ref<LevelObject> object, Ref<Task> task) const {
     Ref<Level> level = Level::Instance();
     if (!object || !level->Started() || level->Paused() || level->Complete() || level->IgnoreMouse() ||
-        !object->CurrentState() || object->CurrentState()->Tasks().size() != 1) {
+        !object->CurrentState()) {
         return false;
     }
-    Ref<Task> task = object->CurrentState()->Tasks().front();
+    const std::vector<Ref<Task>>& tasks = object->CurrentState()->Tasks();
+    if (!task && tasks.size() == 1) {
+        task = tasks.front();
+    }
+    if (!task || std::ranges::count(tasks, task) == 0) {
+        return false;
+    }
     std::span<const Ref<Task>> allowed = TasksOfTutorial();
-    Ref<NavGraphPoint> base = World::FindWithTag("Main Base")->Get<NavGraphPoint>();
+    Ref<SceneObject> base = World::FindWithTag(BaseTagOf(*task));
     return (allowed.empty() || std::ranges::count(allowed, task) > 0) && level->IsTaskAllowed(task) &&
-           task->IsTaskAvailable(object) &&
-           object->Owner().Get<WorkComponent>()->GetNearestFreeWaypointWithDistance(base->AffectedEdges(), false) &&
+           task->IsTaskAvailable(object) && base &&
+           object->Owner().Get<WorkComponent>()->GetNearestFreeWaypointWithDistance(
+               base->Get<NavGraphPoint>()->AffectedEdges(), false) &&
            PointOn(object->Owner());
 }
 
-bool Player::Order(Ref<LevelObject> object) {
-    Ref<WorkComponent> work = object->Owner().Get<WorkComponent>();
-    ClickAt(PointOn(object->Owner()).value(), std::string(object->Owner().Name()));
+bool Player::Order(const Choice& choice) {
+    Ref<WorkComponent> work = choice.object->Owner().Get<WorkComponent>();
+    const std::string name = choice.Name();
+    // The click may be the object's end.
+    const bool opensPopUp = choice.object->CurrentState()->Tasks().size() > 1;
+    ClickAt(PointOn(choice.object->Owner()).value(), name);
+    if (opensPopUp) {
+        const std::vector<Ref<ContextMenuItem>> buttons = World::FindAll<ContextMenuItem>();
+        auto button = std::ranges::find_if(buttons, [&](const Ref<ContextMenuItem>& item) {
+            return item->GetLevelObject() == choice.object && item->GetTask() == choice.task;
+        });
+        if (button == buttons.end()) {
+            return false;
+        }
+        ClickOn(&(*button)->Owner(), name);
+    }
     return !work || work->CurrentTask();
 }
 
@@ -205,8 +252,11 @@ bool Player::CanClick(std::string_view name) const {
 }
 
 void Player::Click(std::string_view name) {
+    ClickOn(World::Find(name), std::string(name));
+}
+
+void Player::ClickOn(Ref<SceneObject> object, const std::string& what) {
     // Aims where the object has come to rest: the buttons of a window that is still opening move.
-    Ref<SceneObject> object = World::Find(name);
     std::optional<Vec2> point = PointOn(*object);
     for (int look = 0; look < restlessLooks && point; ++look) {
         Pass(secondsBetweenLooks);
@@ -217,7 +267,7 @@ void Player::Click(std::string_view name) {
         point = now;
     }
     if (point) {
-        ClickAt(*point, std::string(name));
+        ClickAt(*point, what);
     }
 }
 

@@ -13,6 +13,16 @@ namespace Workbench {
 
 class Options;
 using Vorlune::Game::LevelObject;
+using Vorlune::Game::Task;
+
+/// A task that clicks can order: an object's only one, or one of the buttons of the pop-up that its click opens.
+struct Choice {
+    Ref<LevelObject> object;
+    Ref<Task> task;
+
+    /// The object's name, and for a button of a pop-up also the task's, as in "Old cart: ClearLog".
+    std::string Name() const;
+};
 
 /// How a level is to be played.
 struct PlaySettings {
@@ -37,12 +47,13 @@ public:
     /// insists on. False when that takes longer than `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
-    /// Whether a click on it now would order its task, and a worker could get there.
-    bool CanOrder(Ref<LevelObject> object) const;
-    std::vector<Ref<LevelObject>> Orderable() const;
+    /// Whether clicks on it now would order the task, and a worker of its kind could get there. Without a task, the
+    /// object's only one.
+    bool CanOrder(Ref<LevelObject> object, Ref<Task> task = nullptr) const;
+    std::vector<Choice> Orderable() const;
 
-    /// False when something came between, and the click ordered nothing.
-    bool Order(Ref<LevelObject> object);
+    /// False when something came between, and the clicks ordered nothing.
+    bool Order(const Choice& choice);
 
     /// Whether a tutorial made the player order the object of this name ahead of its turn. True once for each time.
     bool TakeOrderedEarly(const std::string& name);
@@ -89,6 +100,7 @@ public:
 
 private:
     void Frame();
+    void ClickOn(Ref<SceneObject> object, const std::string& what);
     void ClickAt(Vec2 screen, const std::string& what);
     void Shoot(std::string_view what);
     void AttendToTheGame();

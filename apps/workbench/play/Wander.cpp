@@ -11,7 +11,7 @@ bool Wander(Setup& setup, const PlaySettings& settings, const std::string& scene
     Player player(setup, settings, scene);
     RandomSequence whim(settings.seed);
     auto orderSomething = [&] {
-        if (std::vector<Ref<LevelObject>> choices = player.Orderable(); !choices.empty()) {
+        if (std::vector<Choice> choices = player.Orderable(); !choices.empty()) {
             player.Order(choices[whim.Range(0, static_cast<int>(choices.size()))]);
         }
         return player.HasWon();
