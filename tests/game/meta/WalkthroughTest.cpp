@@ -63,7 +63,9 @@ TEST(Walkthrough, FromTheMenusOpensOnTheEntryLastChosenThere) {
     EXPECT_EQ(app.Get<Picture>("GuideImage")->GetColor().a, 0);
     player.Click("CloseGuide");
     app.Seconds(0.3f);
-    EXPECT_EQ(GetPersistentResource("Walkthrough"), bare - 1);
+    // The entry's place in the list, where bonus levels stand among the chapter's levels.
+    EXPECT_EQ(GetPersistentResource("Walkthrough"),
+              app.Get<Toggle>(fmt::format("Guide {}", bare))->Owner().SiblingIndex());
     EXPECT_THAT(app.LogLines(), testing::Contains(testing::HasSubstr(fmt::format("Guides/Walkthrough_{}.jpg", bare))));
 
     player.Click("OpenGuide");
