@@ -84,19 +84,19 @@ TEST(Achievements, OneThatTheWinningDeliveryEarnsShowsToo) {
 
 TEST(Achievements, TheTenthKillOfAKindAndTheFreedTreeCount) {
     TestGame game({.objects = R"([
-        {use: FallenLog, name: Ninth, at: [-4, 0], with: {task: KillGoblin, workTime: 1}},
-        {use: FallenLog, name: Tenth, at: [-2, 0], with: {task: KillGoblin, workTime: 1}},
+        {use: FallenLog, name: Ninth, at: [-4, 0], with: {task: KillHermit, workTime: 1}},
+        {use: FallenLog, name: Tenth, at: [-2, 0], with: {task: KillHermit, workTime: 1}},
         {use: FallenLog, name: Tree, at: [0, 0], with: {task: FreeCursedTree, workTime: 1}}])",
                    .config = "{onLevelResources: {Food: 20}}",
-                   .prepare = [](QuorvelPlayerProfile& profile) { profile.SetEnemiesKilledGoblin(8); }});
+                   .prepare = [](QuorvelPlayerProfile& profile) { profile.SetEnemiesKilledHermit(8); }});
     game.Start();
     for (int earned = 0; const char* object : {"Ninth", "Tenth", "Tree"}) {
         game.ClickOn(object);
         ASSERT_TRUE(game.RunUntil([object] { return !World::Find(object); })) << object;
         EXPECT_EQ(QuorvelPlayerProfile::Active()->GetAchievementsCount(), earned++);
     }
-    EXPECT_EQ(QuorvelPlayerProfile::Active()->EnemiesKilledGoblin(), 10);
-    EXPECT_TRUE(Has(QV_ENEMIES_KILLED_GOBLIN));
+    EXPECT_EQ(QuorvelPlayerProfile::Active()->EnemiesKilledHermit(), 10);
+    EXPECT_TRUE(Has(QV_ENEMIES_KILLED_HERMIT));
     EXPECT_TRUE(Has(QV_SPECIAL_SAVE_TREE));
 }
 
