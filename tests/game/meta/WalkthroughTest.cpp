@@ -29,12 +29,15 @@ bool IsOn(const TestApp& app, int entry) {
     return app.Get<Toggle>(fmt::format("Guide {}", entry))->IsOn();
 }
 
-/// The first level of the chapter whose guide has no picture yet, which the walkthrough shows empty. Levels get their
-/// pictures one after another, so this is never the last one while others lack theirs.
+bool HasPicture(int level) {
+    return Files::Exists(std::filesystem::path(QUORVEL_DATA_DIR) / fmt::format("Guides/Walkthrough_{}.jpg", level));
+}
+
+/// The first level of the chapter whose guide has no picture yet, which the walkthrough shows empty; the last entry of
+/// the list once every level has its picture. Levels get their pictures one after another.
 int FirstLevelWithoutPicture() {
     int level = 2;
-    while (level < 9 &&
-           Files::Exists(std::filesystem::path(QUORVEL_DATA_DIR) / fmt::format("Guides/Walkthrough_{}.jpg", level))) {
+    while (level < 10 && HasPicture(level)) {
         ++level;
     }
     return level;
@@ -55,18 +58,25 @@ TEST(Walkthrough, FromTheMenusOpensOnTheEntryLastChosenThere) {
     EXPECT_THAT(app.Get<Text>("GuideText")->GetText(), testing::StartsWith("Send a worker to the berry bushes"));
     EXPECT_THAT(app.Get<Text>("GuideText")->GetText(), testing::HasSubstr("iron.\nMend"));
 
-    player.Click(fmt::format("Guide {}", bare + 1));  // still closed
-    EXPECT_TRUE(IsOn(app, 1));
+    if (bare < 10) {
+        player.Click(fmt::format("Guide {}", bare + 1));  // still closed
+        EXPECT_TRUE(IsOn(app, 1));
+    }
+    app.Get<ScrollView>("GuideLevels")->SetNormalizedPosition({0, 0});  // the last entries lie below the view
+    app.Frames(2);
     player.Click(fmt::format("Guide {}", bare));
     EXPECT_TRUE(IsOn(app, bare));
-    EXPECT_FALSE(app.Get<Picture>("GuideImage")->GetSprite());
-    EXPECT_EQ(app.Get<Picture>("GuideImage")->GetColor().a, 0);
+    if (!HasPicture(bare)) {
+        EXPECT_FALSE(app.Get<Picture>("GuideImage")->GetSprite());
+        EXPECT_EQ(app.Get<Picture>("GuideImage")->GetColor().a, 0);
+        EXPECT_THAT(app.LogLines(),
+                    testing::Contains(testing::HasSubstr(fmt::format("Guides/Walkthrough_{}.jpg", bare))));
+    }
     player.Click("CloseGuide");
     app.Seconds(0.3f);
     // The entry's place in the list, where bonus levels stand among the chapter's levels.
     EXPECT_EQ(GetPersistentResource("Walkthrough"),
               app.Get<Toggle>(fmt::format("Guide {}", bare))->Owner().SiblingIndex());
-    EXPECT_THAT(app.LogLines(), testing::Contains(testing::HasSubstr(fmt::format("Guides/Walkthrough_{}.jpg", bare))));
 
     player.Click("OpenGuide");
     app.Seconds(0.3f);
