@@ -9,20 +9,20 @@
 namespace Quorvel {
 namespace {
 
-TestApp::Options WithScene(std::string scene, TestApp::ContentFiles files) {
-    files["scenes/Test.yaml"] = std::move(scene);
+TestApp::Options WithScene(std::string scene, TestApp::ContentFiles files, const std::string& name) {
+    files["scenes/" + name + ".yaml"] = std::move(scene);
     return {.files = std::move(files)};
 }
 
 }  // namespace
 
-TestStory::TestStory(std::string_view scene, const Amounts& amounts, ContentFiles files)
-    : TestLevel(WithScene(Using("StoryLevel", scene), std::move(files))) {
+TestStory::TestStory(std::string_view scene, const Amounts& amounts, ContentFiles files, const std::string& name)
+    : TestLevel(WithScene(Using("StoryLevel", scene), std::move(files), name)) {
     QuorvelPlayerProfile::Initialize();
     for (const auto& [name, amount] : amounts) {
         ResourceMarket::SavePersistentResource(name, amount);
     }
-    Scenes::Load("Test");
+    Scenes::Load(name);
     RunUntil([this] { return GetLevel() && GetLevel()->Started(); }, 2);
 }
 

@@ -12,7 +12,9 @@ public:
     /// Persistent amounts that the profile has before the scene loads.
     using Amounts = std::map<std::string, int>;
 
-    explicit TestStory(std::string_view scene, const Amounts& amounts = {}, ContentFiles files = {});
+    /// `name` is the scene's, for what a level does by its name.
+    explicit TestStory(std::string_view scene, const Amounts& amounts = {}, ContentFiles files = {},
+                       const std::string& name = "Test");
 
     bool Shows(std::string_view path) const { return Find(path)->ActiveInHierarchy(); }
     std::string TextOf(std::string_view path) const;

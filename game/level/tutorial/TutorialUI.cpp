@@ -14,6 +14,7 @@
 #include "platform/content/ContentCheck.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/graphics/Picture.h"
@@ -48,8 +49,10 @@ bool IsFireToPutOut(const Ref<LevelObject>& levelObject) {
     return state && state->Name() == "Fire" && !state->Tasks().empty();
 }
 
+// Where the left panel would cover it: in the left third of the screen, measured in pixels on both sides.
 bool IsLeftOfPanelLimit(const Ref<LevelObject>& levelObject) {
-    return levelObject->Owner().Position().x < static_cast<float>(Screen::Width()) / 3;
+    return Camera::Main()->WorldToScreenPoint(levelObject->Owner().Position()).x <
+           static_cast<float>(Screen::Width()) / 3;
 }
 
 }  // namespace

@@ -176,6 +176,32 @@ TEST(Tutorial, TheHouseInTheThicketAndTheAncientAshCallItAtTheirSecondStage) {
     EXPECT_TRUE(game.RunUntil([&] { return stateOf("Ash") == "Done"; }, 30));
 }
 
+TEST(Tutorial, TheFifthStepOfLevel9TakesTheRightPanelForAnObjectInTheLeftThirdOfTheScreen) {
+    struct Case {
+        float x;
+        const char* shown;
+    };
+    for (auto [x, shown] : {Case{-6, "RightSpeaker"}, Case{-1, "LeftSpeaker"}, Case{5, "LeftSpeaker"}}) {
+        std::string never = "{text: never, trigger: {class: ResourceValueTrigger, resource: Iron, resourceCount: 9}}";
+        TestStory story(fmt::format(R"(
+            with:
+              tutorials:
+                - {0}
+                - {0}
+                - {0}
+                - {0}
+                - {{text: fifth, position: Left, tagCollection: Gem, trigger: {{class: ResourceValueTrigger, resource: Wood, resourceCount: 1}}}}
+            objects:
+              - {{use: SimJob, name: Gem, at: [{1}, 0], LevelObject: {{tagCollection: Gem}}}})",
+                                    never, x),
+                        {}, {}, "Level 9");
+        story.Give("Wood", 1);
+        story.Seconds(0.5f);
+        EXPECT_TRUE(story.Shows(shown)) << x;
+        EXPECT_EQ(story.TextOf(fmt::format("{}/Card/Words", shown)), "fifth") << x;
+    }
+}
+
 TEST(BonusTutorial, HidesItsButtonUntilTheTaskStartsAndLocksTheOthersUntilItIsUsed) {
     struct Case {
         std::string behaviour, introduced, other;
