@@ -1,5 +1,7 @@
 #include "platform/render/Compositor.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Time.h"
@@ -62,7 +64,7 @@ void Compositor::Draw(Texture* screen) {
             sharing.push_back(camera);
         }
     }
-    if (!sharing.empty()) {
+    if (!sharing.empty() && !IsFilmedForThisFrame(sharing)) {
         FillShared(sharing);
         Submit(&SharedTarget::Get().Page(), Color(0, 0, 0, 0));
     }
@@ -87,6 +89,32 @@ void Compositor::Draw(Texture* screen) {
     }
     _debugInterface.Draw(_list);
     Submit(screen, painted ? std::nullopt : std::optional(black));
+
+    // The next frame shows what the shared cameras see now. Put on the film after the screen, the models cost the
+    // processor while a software device is still busy with the screen's pixels, and the screen never waits for them.
+    // Half of the cameras film in each frame, in turns: a software device pays for every triangle of a model, and
+    // the models move too little in a frame for a turn to show.
+    std::vector<const Camera*> turn;
+    for (size_t i = 0; i < sharing.size(); ++i) {
+        if ((i + Time::FrameCount()) % 2 == 0) {
+            turn.push_back(sharing[i]);
+        }
+    }
+    if (!turn.empty()) {
+        FillShared(turn, true);
+        Submit(&SharedTarget::Get().Page(), std::nullopt);
+    }
+    _filmed.clear();
+    for (const Camera* camera : sharing) {
+        _filmed.push_back(camera->GetIdentity());
+    }
+    _filmedInFrame = Time::FrameCount();
+}
+
+bool Compositor::IsFilmedForThisFrame(const std::vector<const Camera*>& cameras) const {
+    return _filmedInFrame + 1 == Time::FrameCount() && std::ranges::all_of(cameras, [this](const Camera* camera) {
+               return std::ranges::count(_filmed, camera->GetIdentity()) > 0;
+           });
 }
 
 void Compositor::Fill(const Camera* camera) {
@@ -96,14 +124,17 @@ void Compositor::Fill(const Camera* camera) {
     } while (_atlas.DecodeMissing());
 }
 
-void Compositor::FillShared(const std::vector<const Camera*>& cameras) {
+void Compositor::FillShared(const std::vector<const Camera*>& cameras, bool erasing) {
     do {
         _list.Begin(Mat4(1), SharedTarget::Get().UsedSize());
         for (const Camera* camera : cameras) {
             const Texture& part = *camera->TargetTexture();
             const Vec2 corner(part.Corner());
-            _list.Frame(glm::translate(Mat4(1), Vec3(corner, 0)) * camera->View(),
-                        {corner, corner + Vec2(part.Size())});
+            const Rect pixels{corner, corner + Vec2(part.Size())};
+            if (erasing) {
+                _list.Erase(pixels);
+            }
+            _list.Frame(glm::translate(Mat4(1), Vec3(corner, 0)) * camera->View(), pixels);
             _stage.Draw(_list, camera);
         }
     } while (_atlas.DecodeMissing());

@@ -32,8 +32,12 @@ public:
 private:
     void Draw(Texture* screen);
     void Fill(const Camera* camera);
-    void FillShared(const std::vector<const Camera*>& cameras);
+    /// Erasing, what these cameras filmed before; else the whole target is to be cleared.
+    void FillShared(const std::vector<const Camera*>& cameras, bool erasing = false);
     void Submit(Texture* target, std::optional<Color> background);
+
+    /// Whether the last frame filmed all of these for this one.
+    bool IsFilmedForThisFrame(const std::vector<const Camera*>& cameras) const;
 
     Stage _stage;
     Gizmos _gizmos;
@@ -41,6 +45,8 @@ private:
     SpriteAtlas _atlas;
     DrawList _list{_atlas};
     int _drawCalls = 0;
+    std::vector<Identity> _filmed;  // the cameras of the shared target, as the last drawing left them
+    uint64_t _filmedInFrame = 0;
 };
 
 }  // namespace Platform

@@ -21,6 +21,15 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+/// False when no pixel's centre lies within the triangle's bounds, so that it could not colour one. The margin, in
+/// pixels, allows for the device rounding corners to its grid.
+bool MayCoverAPixel(Vec2 a, Vec2 b, Vec2 c) {
+    constexpr float margin = 1.0f / 64;
+    const Vec2 first = glm::ceil(glm::min(glm::min(a, b), c) - 0.5f - margin);
+    const Vec2 last = glm::floor(glm::max(glm::max(a, b), c) - 0.5f + margin);
+    return first.x <= last.x && first.y <= last.y;
+}
+
 /// The light is fixed to the camera, over the viewer's left shoulder, as it is in the painted art.
 Color Lit(const Color& color, Vec3 normalInView) {
     const Vec3 toLight(-0.42f, 0.64f, -0.64f);
@@ -181,29 +190,51 @@ void DrawList::AddMesh(const Paint& paint, const Mesh& mesh) {
         glm::transpose(glm::mat3(Normalized(viewAxes[0]), Normalized(viewAxes[1]), Normalized(viewAxes[2])));
     const glm::mat3 normalToView = turn * glm::transpose(glm::inverse(glm::mat3(paint.transform)));
 
-    const auto first = static_cast<uint32_t>(_batcher.Vertices().size());
+    _placed.clear();
     Rect bounds = noBounds;
-    for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
-        const Vec3 position = toTarget * Vec4(mesh.Vertices()[i], 1);
-        const Color color = Lit(mesh.Colors()[i] * placement.tint, Normalized(normalToView * mesh.Normals()[i]));
+    for (const Vec3& vertex : mesh.Vertices()) {
+        const Vec3 position = toTarget * Vec4(vertex, 1);
         Enclose(bounds, position);
-        _batcher.Add({position, {}, {}, placement.Premultiplied(color)});
+        _placed.push_back(position);
     }
     if (!IsInView(bounds)) {
         return;
     }
 
+    // Only the corners of triangles that are drawn join the pass, and each once: a software device pays for every
+    // vertex and every triangle it is given, and half of a closed mesh faces away.
+    constexpr uint32_t unused = std::numeric_limits<uint32_t>::max();
+    _slots.assign(_placed.size(), unused);
+    const auto slotOf = [&](uint32_t corner) {
+        if (_slots[corner] == unused) {
+            _slots[corner] = static_cast<uint32_t>(_batcher.Vertices().size());
+            const Color color =
+                Lit(mesh.Colors()[corner] * placement.tint, Normalized(normalToView * mesh.Normals()[corner]));
+            _batcher.Add({_placed[corner], {}, {}, placement.Premultiplied(color)});
+        }
+        return _slots[corner];
+    };
+
     BatchState state = StateOf(paint);
     state.depthTested = true;
     std::vector<uint32_t>& indices = _batcher.BatchFor(state, bounds).indices;
-    const std::span<const BatchVertex> placed = _batcher.Vertices().subspan(first);
     const float front = glm::determinant(glm::mat3(toTarget)) > 0 ? -1 : 1;
     for (const Mesh::Triangle& triangle : mesh.Triangles()) {
-        const auto at = [&](int corner) { return Vec2(placed[triangle[corner]].position); };
-        if (Cross(at(1) - at(0), at(2) - at(0)) * front > 0) {
-            indices.insert(indices.end(), {first + triangle[0], first + triangle[1], first + triangle[2]});
+        const Vec2 a(_placed[triangle[0]]);
+        const Vec2 b(_placed[triangle[1]]);
+        const Vec2 c(_placed[triangle[2]]);
+        if (Cross(b - a, c - a) * front > 0 && MayCoverAPixel(a, b, c)) {
+            indices.insert(indices.end(), {slotOf(triangle[0]), slotOf(triangle[1]), slotOf(triangle[2])});
         }
     }
+}
+
+void DrawList::Erase(const Rect& pixels) {
+    constexpr Pixel clear{0, 0, 0, 0};
+    const Placement placement(Mat4(1), {});
+    const std::array<Vertex, 4> quad = Quad(pixels, {}, clear);
+    // Opaque, so that the device writes the clear colour over what is there.
+    AddPlaced(_batcher.BatchFor({.clip = _clips.front(), .opaque = true}, pixels), placement, quad);
 }
 
 void DrawList::PushClip(const Rect& rect) {

@@ -53,6 +53,9 @@ public:
     /// Lit, and tested for depth against the other meshes of the pass.
     void AddMesh(const Paint& paint, const Mesh& mesh);
 
+    /// Makes these pixels of the target clear, whatever was drawn there before the pass.
+    void Erase(const Rect& pixels);
+
     /// Goes on with the pass in another space, drawing only inside `pixels` of the target, as a camera that has
     /// only that part of it.
     void Frame(const Mat4& view, const Rect& pixels);
@@ -76,7 +79,9 @@ private:
     SpriteAtlas& _atlas;
     Batcher _batcher;
     Mat4 _view{1};
-    std::vector<Rect> _clips;  // in pixels; the first is the whole target
+    std::vector<Rect> _clips;      // in pixels; the first is the whole target
+    std::vector<Vec3> _placed;     // a mesh's vertices on the target, kept for their memory
+    std::vector<uint32_t> _slots;  // where each of them went in the pass, if it went
 };
 
 }  // namespace Platform

@@ -187,6 +187,36 @@ TEST(Drawing, CamerasThatShareATargetEachFilmTheirOwnPart) {
     EXPECT_EQ(film.At(72, 48).a, 0);
 }
 
+TEST(Drawing, TheWindowShowsSharedFilmsThatFollowTheirModels) {
+    Studio studio(R"(
+        {name: Left, at: [100, 0], Camera: {targetSize: [64, 64], orthographicSize: 1, layers: 8, sharesTarget: true}},
+        {name: Right, at: [200, 0], Camera: {targetSize: [96, 96], orthographicSize: 1, layers: 9, sharesTarget: true}},
+        {name: Red, at: [100.5, 0, 2], layer: 8, MeshRenderer: {solids: [{shape: Box, size: 1, color: FF0000}]}},
+        {name: Green, at: [199.5, 0, 2], layer: 9, MeshRenderer: {solids: [{shape: Box, size: 1, color: 00FF00}]}})");
+    const auto showFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            studio.app.Frames(1);
+            Compositor::Get().DrawToWindow();
+        }
+    };
+    const auto filmOf = [&](std::string_view camera) {
+        return GraphicsDevice::Get().Read(*studio.app.Get<Camera>(camera)->TargetTexture());
+    };
+
+    // The cameras film in turns, after the screen: every film is whole all the same.
+    showFrames(5);
+    EXPECT_GT(filmOf("Left").At(48, 32).r, 200);
+    EXPECT_EQ(filmOf("Left").At(16, 32).a, 0);
+    EXPECT_GT(filmOf("Right").At(24, 48).g, 200);
+
+    // A model that moves is in its new place a turn later, and nothing stays of where it was.
+    studio.app.Find("Green")->SetPosition({200.5, 0, 2});
+    showFrames(2);
+    EXPECT_GT(filmOf("Right").At(72, 48).g, 200);
+    EXPECT_EQ(filmOf("Right").At(24, 48).a, 0);
+    EXPECT_GT(filmOf("Left").At(48, 32).r, 200);
+}
+
 TEST(Drawing, PostProcessingShadesTheCornersOfTheWorldOnly) {
     Studio studio(R"(
         {name: Backdrop, SpriteRenderer: {sprite: probes/backdrop}},
