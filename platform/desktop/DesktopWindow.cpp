@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/app/Application.h"
+#include "platform/app/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/GlDevice.h"
 #include "platform/desktop/SdlKeys.h"
@@ -81,6 +82,11 @@ void DesktopWindow::Present() {
         _surface.Device().BeginWindow(_pictureCorner);
         Compositor::Get().DrawToWindow();
         Swap();
+        _surface.Device().EndWindowFrame();
+        if (Scenes::ActiveName() != _shownScene) {
+            _shownScene = Scenes::ActiveName();
+            Log::Info("Shows {}", _shownScene);  // when the player first sees it
+        }
     }
 }
 

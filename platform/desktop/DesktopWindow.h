@@ -73,6 +73,7 @@ private:
     Vec2Int _pictureCorner;
     int _refreshRate = 0;  // 0 when the display does not tell
     std::chrono::steady_clock::time_point _lastFrame;
+    std::string _shownScene;  // in the last frame shown
 };
 
 }  // namespace Platform

@@ -52,6 +52,7 @@ GlDevice::GlDevice() {
 }
 
 GlDevice::~GlDevice() {
+    glDeleteSync(_lastFrame);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -65,6 +66,18 @@ void GlDevice::BeginWindow(Vec2Int pictureCorner) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+}
+
+void GlDevice::EndWindowFrame() {
+    constexpr GLuint64 second = 1'000'000'000;  // nanoseconds
+    const GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();  // so that the device starts on this frame while the game makes the next
+    if (_lastFrame) {
+        while (glClientWaitSync(_lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, second) == GL_TIMEOUT_EXPIRED) {
+        }
+        glDeleteSync(_lastFrame);
+    }
+    _lastFrame = drawn;
 }
 
 void GlDevice::Draw(const Pass& pass, const Batcher& batches) {

@@ -27,6 +27,10 @@ public:
     void Finish() override { glFinish(); }
     void Sweep() override;
 
+    /// Once a frame is handed to the window: waits until the frame before it is drawn. A software device that shows
+    /// nowhere would otherwise take frames, and the memory to draw them, as fast as the game makes them.
+    void EndWindowFrame();
+
 private:
     void Apply(const BatchState& state, Vec2Int targetSize, float time);
     const GlProgram& ProgramFor(const BatchState& state);
@@ -39,6 +43,7 @@ private:
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
     std::vector<uint32_t> _indices;
+    GLsync _lastFrame = nullptr;  // the device's sign that the last frame is drawn
     Texture _white{Image({1, 1}, WhitePixel)};
     Texture _clear{Vec2Int(1)};
     std::map<uint32_t, std::unique_ptr<GlTexture>> _textures;        // by the slot of the source's identity
