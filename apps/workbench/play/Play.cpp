@@ -1,10 +1,11 @@
+#include "apps/workbench/play/Play.h"
+
 #include <sstream>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "apps/workbench/Command.h"
-#include "apps/workbench/play/Player.h"
 #include "engine/game/tasks/Task.h"
 #include "platform/app/Application.h"
 #include "platform/app/Scenes.h"
@@ -79,7 +80,8 @@ std::string UsageEvents() {
     return events;
 }
 
-/// The scene named by a first line "start SCENE", or else the script's own name.
+}  // namespace
+
 std::string StartScene(const std::filesystem::path& script, const std::string& text) {
     std::istringstream lines(text);
     std::string verb;
@@ -89,16 +91,28 @@ std::string StartScene(const std::filesystem::path& script, const std::string& t
     return verb == "start" ? scene : script.stem().string();
 }
 
-bool Steps(Player& player, const std::filesystem::path& script, std::optional<int>& starsWanted) {
+size_t CountSteps(const std::filesystem::path& script) {
+    std::istringstream lines(Files::Read(script));
+    size_t steps = 0;
+    for (std::string line, verb; std::getline(lines, line);) {
+        std::istringstream(line) >> verb;
+        steps += !verb.empty() && !verb.starts_with('#') && verb != "start";
+    }
+    return steps;
+}
+
+bool Steps(Player& player, const std::filesystem::path& script, std::optional<int>& starsWanted, size_t mostSteps) {
     std::istringstream lines(Files::Read(script));
     bool done = true;
     int number = 0;
-    for (std::string line; done && std::getline(lines, line);) {
+    size_t taken = 0;
+    for (std::string line; done && taken < mostSteps && std::getline(lines, line);) {
         ++number;
         std::string verb;
         std::string rest;
         std::istringstream words(line);
         std::getline(words >> verb >> std::ws, rest);
+        taken += !verb.empty() && !verb.starts_with('#') && verb != "start";
         if (verb == "order") {
             done = Order(player, rest);
         } else if (verb == "click") {
@@ -138,6 +152,8 @@ bool Steps(Player& player, const std::filesystem::path& script, std::optional<in
     }
     return done;
 }
+
+namespace {
 
 bool Play(Setup& setup, const PlaySettings& settings, const std::filesystem::path& script) {
     Player player(setup, settings, StartScene(script, Files::Read(script)));

@@ -1,6 +1,7 @@
 #include "apps/workbench/play/Player.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 #include "apps/workbench/Options.h"
@@ -91,6 +92,17 @@ std::string BaseTagOf(const Task& task) {
     return "Main Base";
 }
 
+/// The most memory that this process has held so far.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(line.find(':') + 1)) / 1024;  // from kilobytes
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string Choice::Name() const {
@@ -107,20 +119,24 @@ void PlaySettings::Declare(Options& options) {
     options.Add("--size", size, "Of the window, as WxH");
     options.Add("--shots", shots, "A folder for a picture of each click");
     options.Add("--jpeg", jpeg, "Takes the pictures as JPEG files, of a few hundred kilobytes at most");
+    options.Add("--drawn", drawn, "Draws every frame, as the game does, in a window that shows nowhere");
 }
 
 Player::Player(Setup& setup, const PlaySettings& settings, const std::string& scene)
-    : _setup(setup),
-      _settings(settings),
-      _scene(scene),
-      _earlierFaults(setup.faults.Count()),
-      _screen(ParseSize(settings.size)) {
+    : _setup(setup), _settings(settings), _scene(scene), _earlierFaults(setup.faults.Count()) {
     if (settings.fps < 3) {
         throw std::invalid_argument("expected 3 or more frames a second");
     }
-    _screen.keepsSize = true;
-    if (!settings.shots.empty()) {
-        _surface.emplace(GlSurface::Place::Offscreen);
+    if (settings.drawn) {
+        _window.emplace(DesktopWindow::Settings{.title = "Playing",
+                                                .size = ParseSize(settings.size),
+                                                .place = GlSurface::Place::Offscreen,
+                                                .vsync = false});
+    } else {
+        _screen.emplace(ParseSize(settings.size)).keepsSize = true;
+        if (!settings.shots.empty()) {
+            _surface.emplace(GlSurface::Place::Offscreen);
+        }
     }
     _run = setup.NewRun();
     _run.seed = settings.seed;
@@ -309,7 +325,7 @@ void Player::Wheel(Vec2 notches) {
 }
 
 void Player::Shoot(std::string_view what) {
-    if (_surface) {
+    if (!_settings.shots.empty()) {
         const Image picture = Compositor::Capture();
         Files::Write(std::filesystem::absolute(_settings.shots) /
                          fmt::format("{} {:03} {}.{}", _scene, ++_shotsTaken, what, _settings.jpeg ? "jpg" : "png"),
@@ -350,7 +366,8 @@ std::optional<int> Player::Report() {
     _application.reset();
     result.Number("wall_ms",
                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _began).count());
-    result.Number("faults", _setup.faults.Count() - _earlierFaults).Print();
+    result.Number("faults", _setup.faults.Count() - _earlierFaults);
+    result.Number("peak_rss_mb", PeakMegabytes()).Print();
     return saved;
 }
 

@@ -5,6 +5,7 @@
 
 #include "apps/workbench/Setup.h"
 #include "engine/game/objects/LevelObject.h"
+#include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GlSurface.h"
 #include "platform/input/Key.h"
 #include "platform/render/HeadlessScreen.h"
@@ -35,6 +36,7 @@ struct PlaySettings {
     std::string size = "1920x1080";
     std::string shots;  // a folder for a picture before each click, and one at the end
     bool jpeg = false;
+    bool drawn = false;  // every frame, in a window of its own that shows nowhere
 };
 
 /// Plays one run of the game from a scene on. It reads the game to know where and when to click, but acts through the
@@ -76,6 +78,7 @@ public:
     /// The game has asked to end, as its Quit button does.
     bool QuitRequested() const { return _application->QuitRequested(); }
 
+    /// Lets the game run for so long, in frames of the chosen rate.
     void Pass(float seconds);
 
     /// Frames run in all starts of the game so far.
@@ -114,7 +117,8 @@ private:
     Application::Settings _run;
     size_t _earlierFaults;
     std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
-    HeadlessScreen _screen;
+    std::optional<HeadlessScreen> _screen;
+    std::optional<DesktopWindow> _window;
     std::optional<GlSurface> _surface;
     std::optional<Application> _application;
 
