@@ -58,6 +58,10 @@ void Compositor::Draw(Texture* screen) {
     GraphicsDevice::Get().Sweep();
     _drawCalls = 0;
 
+    if (std::exchange(_sceneIsNew, false)) {
+        DecodeForAllPasses();
+    }
+
     std::vector<const Camera*> sharing;
     for (const Camera* camera : Stage::Cameras()) {
         if (camera->SharesTarget()) {
@@ -115,6 +119,17 @@ bool Compositor::IsFilmedForThisFrame(const std::vector<const Camera*>& cameras)
     return _filmedInFrame + 1 == Time::FrameCount() && std::ranges::all_of(cameras, [this](const Camera* camera) {
                return std::ranges::count(_filmed, camera->GetIdentity()) > 0;
            });
+}
+
+void Compositor::DecodeForAllPasses() {
+    // Decoding waits for the slowest picture: one round for all passes waits once.
+    for (const Camera* camera : Stage::Cameras()) {
+        _list.Begin(camera->View(), camera->PixelSize());
+        _stage.Draw(_list, camera);
+    }
+    _list.Begin(Mat4(1), Screen::Size());
+    _stage.Draw(_list, nullptr);
+    _atlas.DecodeMissing();
 }
 
 void Compositor::Fill(const Camera* camera) {

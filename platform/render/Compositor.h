@@ -27,7 +27,10 @@ public:
     void DrawToWindow() { Draw(nullptr); }
 
     /// Lets go of the last scene's pictures.
-    void HandleSceneChanged(const std::string&) { _atlas.Trim(); }
+    void HandleSceneChanged(const std::string&) {
+        _atlas.Trim();
+        _sceneIsNew = true;
+    }
 
 private:
     void Draw(Texture* screen);
@@ -35,6 +38,9 @@ private:
     /// Erasing, what these cameras filmed before; else the whole target is to be cleared.
     void FillShared(const std::vector<const Camera*>& cameras, bool erasing = false);
     void Submit(Texture* target, std::optional<Color> background);
+
+    /// Goes through every pass without drawing it, so that all the pictures that they lack are decoded at once.
+    void DecodeForAllPasses();
 
     /// Whether the last frame filmed all of these for this one.
     bool IsFilmedForThisFrame(const std::vector<const Camera*>& cameras) const;
@@ -47,6 +53,7 @@ private:
     int _drawCalls = 0;
     std::vector<Identity> _filmed;  // the cameras of the shared target, as the last drawing left them
     uint64_t _filmedInFrame = 0;
+    bool _sceneIsNew = false;  // until its first frame is drawn
 };
 
 }  // namespace Platform
