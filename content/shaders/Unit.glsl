@@ -11,16 +11,14 @@ vec2 InFilm(vec2 at) {
     return clamp(within, RenTexture2DArea.xy + inset, RenTexture2DArea.xy + RenTexture2DArea.zw - inset);
 }
 
-// The film's opacity a step away in eight directions, at most.
+// The film's opacity about a step away, at most. Four diagonal taps do: the filter spreads each over the pixels beside
+// it, and a software device pays for every tap at every pixel.
 float Around(vec2 at) {
-    const float d = 0.707107;  // the diagonals, a step long
-    const vec2 directions[8] = vec2[8](vec2(1.0, 0.0), vec2(d, d), vec2(0.0, 1.0), vec2(-d, d), vec2(-1.0, 0.0),
-                                       vec2(-d, -d), vec2(0.0, -1.0), vec2(d, -d));
-    float a = 0.0;
-    for (int i = 0; i < 8; i++) {
-        a = max(a, texture(RenTexture2D, InFilm(at + texel * directions[i])).a);
-    }
-    return a;
+    const float d = 0.85;  // of a step, along each axis
+    float a = max(texture(RenTexture2D, InFilm(at + texel * vec2(d, d))).a,
+                  texture(RenTexture2D, InFilm(at + texel * vec2(-d, d))).a);
+    a = max(a, texture(RenTexture2D, InFilm(at + texel * vec2(-d, -d))).a);
+    return max(a, texture(RenTexture2D, InFilm(at + texel * vec2(d, -d))).a);
 }
 
 // As the highlight of the drawings does it.
