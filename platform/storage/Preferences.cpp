@@ -18,7 +18,11 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
 }
 
 Preferences::~Preferences() {
-    Save();
+    try {
+        Write();
+    } catch (const std::exception& error) {  // not out of a destructor: the changes are lost, and the log says so
+        Log::Error("Preferences: {}", error.what());
+    }
 }
 
 void Preferences::Load() {
@@ -43,17 +47,20 @@ void Preferences::Load() {
 }
 
 void Preferences::Save() {
-    Preferences& self = Get();
-    if (!self._changed) {
+    Get().Write();
+}
+
+void Preferences::Write() {
+    if (!_changed) {
         return;
     }
     Json stored = Json::object();
-    for (const auto& entry : self._values) {
+    for (const auto& entry : _values) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
     }
     try {
-        Files::Write(self._file, stored.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
-        self._changed = false;
+        Files::Write(_file, stored.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+        _changed = false;
     } catch (const FileError& error) {
         Log::Error("Preferences: {}", error.what());
     }

@@ -37,6 +37,7 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    void Write();
     void Set(std::string_view key, Value value);
 
     template <class T>
