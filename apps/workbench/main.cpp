@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 
 #include <CLI/CLI.hpp>
 
@@ -38,7 +39,9 @@ void Options::AddFolder(const std::string& name, std::filesystem::path& existing
 
 }  // namespace Workbench
 
-int main(int argc, char** argv) {
+namespace {
+
+int Start(int argc, char** argv) {
     using namespace Workbench;
 
     Setup setup;
@@ -61,4 +64,15 @@ int main(int argc, char** argv) {
     bool succeeded = false;
     Guarded(nullptr, [&] { succeeded = chosen->second(setup); });
     return succeeded && setup.faults.Count() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Start(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
 }
