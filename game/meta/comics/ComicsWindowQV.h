@@ -29,9 +29,6 @@ public:
     void Next();
     void Hide();
 
-    int ComicNumber() const { return _comicNumber; }
-    int TextNumber() const { return _textNumber; }
-
 private:
     void HandleEnabled() override;
     void HandleStarted() override;

@@ -30,7 +30,6 @@ public:
     /// The reason, when the shown file could not be copied.
     std::optional<std::string> SaveWallpaper(const std::filesystem::path& documentsPath) const;
 
-    int CurrentIndex() const { return _currentIndex; }
     const std::vector<std::filesystem::path>& Names() const { return _wallpapersNames; }
 
 private:

@@ -21,9 +21,6 @@ class QuestView final : public Behaviour {
 public:
     static void Describe(Schema<QuestView>& schema);
 
-    const Ref<QuestTable>& Quest() const { return quest; }
-    const std::vector<Ref<AchievementView>>& AchievementViews() const { return achievements; }
-
     void ShowWindow();
 
 private:
