@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <fmt/core.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/content/MemberPath.h"
 #include "platform/content/Values.h"
@@ -73,7 +74,7 @@ void Channel::Set(Kind kind, Vec4 numbers) const {
         case Kind::Active: return object().SetActive(numbers.x != 0);
         case Kind::Enabled: return behaviour().SetEnabled(numbers.x != 0);
         case Kind::Field:
-            std::memcpy(_field.Address(), &numbers, _field.info->type->floats * sizeof(float));
+            std::memcpy(_field.Address(), glm::value_ptr(numbers), _field.info->type->floats * sizeof(float));
             return behaviour().HandleFieldsAnimated();
     }
 }

@@ -80,7 +80,7 @@ public:
 
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!*this) {
+        if (!*this || _target == nullptr) {
             DeadReference::Throw(typeid(T*), _identity != Identity());
         }
         return *_target;

@@ -19,8 +19,9 @@ void Scissor(Vec2Int corner, Vec2Int size) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+// GL takes an offset into the bound buffer where its older form took a pointer.
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void SetMasking(Masking masking) {

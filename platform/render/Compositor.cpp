@@ -70,7 +70,7 @@ void Compositor::Draw(Texture* screen) {
     }
     if (!sharing.empty() && !IsFilmedForThisFrame(sharing)) {
         FillShared(sharing);
-        Submit(&SharedTarget::Get().Page(), Color(0, 0, 0, 0));
+        Submit(&SharedTarget::Get().Page(), Color{0, 0, 0, 0});
     }
 
     bool painted = false;

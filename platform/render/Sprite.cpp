@@ -41,7 +41,7 @@ std::unique_ptr<Sprite> Sprite::Load(ContentLibrary& library, std::string_view n
     return nullptr;
 }
 
-std::unique_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file, std::optional<Vec2> pivot) {
+std::unique_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file, const std::optional<Vec2>& pivot) {
     const std::optional<Vec2Int> size = ImageFile::ReadSize(file);
     if (!size) {
         return nullptr;

@@ -30,7 +30,7 @@ public:
 
     /// Any PNG or JPEG file; null when it is missing or is neither.
     static std::unique_ptr<Sprite> FromFile(const std::filesystem::path& file,
-                                            std::optional<Vec2> pivot = std::nullopt);
+                                            const std::optional<Vec2>& pivot = std::nullopt);
 
     /// In authored pixels, which are canvas units.
     Vec2 Size() const { return Vec2(_fileSize) / _scale; }

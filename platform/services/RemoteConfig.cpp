@@ -9,24 +9,20 @@
 namespace Platform {
 namespace {
 
-struct Values {
-    nlohmann::json object;
-};
-
-/// Of the last fetch that succeeded.
-ClassWide<std::shared_ptr<const Values>> fetched;
+/// The object of the last fetch that succeeded.
+ClassWide<std::shared_ptr<const nlohmann::json>> fetched;
 
 }  // namespace
 
 std::shared_ptr<AsyncOperation> RemoteConfig::FetchConfigs() {
     return AsyncOperation::Start([] {
         const std::filesystem::path file = OnlineServices::Folder() / "remote-config.json";
-        auto values = std::make_shared<Values>();
-        values->object = Files::Exists(file) ? nlohmann::json::parse(Files::Read(file)) : nlohmann::json::object();
-        if (!values->object.is_object()) {
+        auto object = std::make_shared<const nlohmann::json>(
+            Files::Exists(file) ? nlohmann::json::parse(Files::Read(file)) : nlohmann::json::object());
+        if (!object->is_object()) {
             throw std::runtime_error(file.string() + " holds no JSON object");
         }
-        *fetched = std::move(values);
+        *fetched = std::move(object);
     });
 }
 
@@ -34,7 +30,7 @@ bool RemoteConfig::GetBool(std::string_view key, bool otherwise) {
     if (!*fetched) {
         return otherwise;
     }
-    const nlohmann::json& object = (*fetched)->object;
+    const nlohmann::json& object = **fetched;
     auto found = object.find(std::string(key));
     return found != object.end() && found->is_boolean() ? found->get<bool>() : otherwise;
 }
@@ -43,7 +39,7 @@ std::string RemoteConfig::GetJson(std::string_view key, std::string_view otherwi
     if (!*fetched) {
         return std::string(otherwise);
     }
-    const nlohmann::json& object = (*fetched)->object;
+    const nlohmann::json& object = **fetched;
     auto found = object.find(std::string(key));
     if (found == object.end() || found->is_null()) {
         return std::string(otherwise);

@@ -1,5 +1,7 @@
 #include "platform/text/Font.h"
 
+#include <array>
+
 #include <ft2build.h>
 #include <hb.h>
 #include FT_FREETYPE_H

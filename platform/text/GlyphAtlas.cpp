@@ -16,7 +16,7 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Font& font, uint32_t glyph, const Font:
     if (const auto known = _entries.find(key); known != _entries.end()) {
         return known->second;
     }
-    const Entry entry = pen.size <= PageSize ? Add(font.Rasterise(glyph, pen)) : Entry();
+    Entry entry = pen.size <= PageSize ? Add(font.Rasterise(glyph, pen)) : Entry();
     _entries.emplace(key, entry);
     return entry;
 }

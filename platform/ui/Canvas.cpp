@@ -1,6 +1,6 @@
 #include "platform/ui/Canvas.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/content/Schema.h"
 #include "platform/core/Faults.h"
@@ -86,11 +86,13 @@ void Canvas::CoverScreen() {
 
 Ref<Graphic> Canvas::GraphicAt(Vec2 screen) {
     const Vec2 point = FromScreen(screen);
-    for (const Item& item : Items() | std::views::reverse) {
-        if (item.graphic->Catches(point) &&
-            std::ranges::all_of(item.groups, [](const auto& group) { return group->BlocksPointer(); }) &&
-            std::ranges::all_of(item.clips, [point](const auto& clip) { return clip->Bounds().Contains(point); })) {
-            return item.graphic;
+    const std::vector<Item>& items = Items();
+    // From the front: reverse iterators, as clang's tools cannot read the standard library's reversed views.
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (item->graphic->Catches(point) &&
+            std::ranges::all_of(item->groups, [](const auto& group) { return group->BlocksPointer(); }) &&
+            std::ranges::all_of(item->clips, [point](const auto& clip) { return clip->Bounds().Contains(point); })) {
+            return item->graphic;
         }
     }
     return nullptr;

@@ -86,6 +86,7 @@ void Measure(Setup& setup, Result& result) {
     result.Number("floor_ms", MedianMilliseconds(rounds * framesARound, frame));
 
     std::vector<std::unique_ptr<Sprite>> sprites;
+    sprites.reserve(textureCount);
     for (int i = 0; i < textureCount; ++i) {
         sprites.push_back(MakeSprite(folder.Path() / fmt::format("{}.png", i), spriteSize, 160));
     }

@@ -44,6 +44,7 @@ void Measure(Setup& setup, Result& result) {
     result.Number("frame_allocations", CountAllocations(frame));
 
     std::vector<std::unique_ptr<PlainObject>> plain;
+    plain.reserve(objectCount);
     for (int i = 0; i < objectCount; ++i) {
         plain.push_back(std::make_unique<PlainDrifter>());
     }

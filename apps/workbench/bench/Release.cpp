@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <map>
 #include <thread>
@@ -107,7 +108,7 @@ double MeasureLoad(Setup& setup, const std::string& level) {
         {.title = "Measuring", .size = ParseSize(windowSize), .place = GlSurface::Place::Offscreen, .vsync = false});
     Application application(setup.NewRun());
     Scenes::Load("Map");
-    for (float passed = 0; passed < settlingSeconds; passed += frameSeconds) {
+    for (long frame = 0; frame < std::lround(settlingSeconds / frameSeconds); ++frame) {
         application.Frame(frameSeconds);
     }
     GraphicsDevice::Get().Finish();
@@ -146,10 +147,11 @@ public:
             }
         }
         for (const auto& [name, value] : own) {
-            variables.push_back(name + "=" + value);
+            variables.push_back(fmt::format("{}={}", name, value));
         }
         const auto pointers = [](const std::vector<std::string>& texts) {
             std::vector<char*> list;
+            list.reserve(texts.size() + 1);
             for (const std::string& text : texts) {
                 list.push_back(const_cast<char*>(text.c_str()));
             }
@@ -271,6 +273,7 @@ std::vector<double> OfTheWorstLevel(Setup& setup, Measure measure, bool higherIs
     std::vector<double> worst;
     for (const std::string& level : Levels(setup)) {
         std::vector<double> values;
+        values.reserve(runs);
         for (int run = 0; run < runs; ++run) {
             values.push_back(measure(level));
         }
@@ -319,6 +322,7 @@ const Measurement load("load", [](Setup& setup, Result& result) {
 
 const Measurement start("start", [](Setup&, Result& result) {
     std::vector<double> times;
+    times.reserve(starts);
     for (int run = 0; run < starts; ++run) {
         times.push_back(MeasureStart());
     }

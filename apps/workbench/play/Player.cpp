@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 
+#include <fmt/core.h>
+
 #include "apps/workbench/Options.h"
 #include "apps/workbench/Result.h"
 #include "engine/common/profiles/ProfileManager.h"

@@ -132,7 +132,7 @@ bool ProfileManager::Select(const std::string& name, PlayerProfile::Factory make
     return _activeProfile.profile != nullptr;
 }
 
-bool ProfileManager::RenameActiveProfile(std::string profileName) {
+bool ProfileManager::RenameActiveProfile(const std::string& profileName) {
     if (!_activeProfile.profile || !IsValidName(profileName) || _profileCollection.Lists(profileName) ||
         (IsOnDisk(FileOf(profileName)) && profileName != _activeProfile.storedAs)) {
         return false;

@@ -43,16 +43,17 @@ public:
     /// False for a name that is not valid, which changes nothing, and for a damaged file, which leaves no profile
     /// active. Throws `FileError` when the file cannot be opened.
     template <class TPlayerProfile>
-    bool SetActiveProfile(std::string profileName) {
+    bool SetActiveProfile(const std::string& profileName) {
         return Select(profileName, PlayerProfile::Make<TPlayerProfile>);
     }
 
     /// The next save writes the new file and then deletes the old one. False for a name that is taken or not valid.
-    bool RenameActiveProfile(std::string profileName);
+    bool RenameActiveProfile(const std::string& profileName);
 
     /// When it is the active one, the first that remains is selected. False when none would, or the file will not go.
+    /// The name is copied: it may be one of the list that the deletion changes.
     template <class TPlayerProfile>
-    bool DeleteProfile(std::string profileName) {
+    bool DeleteProfile(std::string profileName) {  // NOLINT(performance-unnecessary-value-param)
         return Delete(profileName, PlayerProfile::Make<TPlayerProfile>);
     }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/common/events/EventManager.h"
 #include "engine/game/navigation/NavGraphPoint.h"
 #include "engine/game/navigation/NavGraphSettings.h"

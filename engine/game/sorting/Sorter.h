@@ -40,7 +40,8 @@ private:
         float y;
         size_t registration;
 
-        auto operator<=>(const Ranked&) const = default;
+        // clang-tidy takes the zero that the defaulted comparison is checked against for a null pointer.
+        auto operator<=>(const Ranked&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     void Init() override;

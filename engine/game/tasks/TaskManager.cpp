@@ -104,7 +104,8 @@ void TaskManager::Assign(const QueuedTask& queued, const Candidate& candidate) {
     }
 }
 
-void TaskManager::CompleteTask(QueuedTask taskInQueue) {
+// The task is held by value: it may be an element of the queue, and it must outlive its removal from there.
+void TaskManager::CompleteTask(QueuedTask taskInQueue) {  // NOLINT(performance-unnecessary-value-param)
     for (const Ref<WorkerComponent>& worker : taskInQueue->Workers()) {
         if (worker) {
             worker->CompleteTask();
@@ -127,7 +128,8 @@ Routine TaskManager::AddNextTask(QueuedTask completed) {
     AddTask(completed->Initiator(), completed->GetTask()->NextTask(), completed->Workers());
 }
 
-void TaskManager::CancelTask(QueuedTask taskInQueue) {
+// Held by value, as in `CompleteTask`.
+void TaskManager::CancelTask(QueuedTask taskInQueue) {  // NOLINT(performance-unnecessary-value-param)
     // Out of the queue first, so that a listener who cancels it too cannot earn a second refund.
     if (std::erase(_tasksQueue, taskInQueue) == 0) {
         return;

@@ -9,7 +9,7 @@ namespace {
 ClassWide<Ref<SceneObject>> tempParent;
 ClassWide<Ref<SceneObject>> tempChild;
 
-void Place(SceneObject& object, Pose pose) {
+void Place(SceneObject& object, const Pose& pose) {
     object.SetRotation(pose.rotation);
     object.SetPosition(pose.position);
 }
@@ -22,7 +22,7 @@ void Init() {
     World::KeepAcrossScenes(**tempParent);
 }
 
-Pose TransformWithParent(Pose parent, Pose startParent, Pose startChild) {
+Pose TransformWithParent(const Pose& parent, const Pose& startParent, const Pose& startChild) {
     SceneObject& child = **tempChild;
     Place(**tempParent, startParent);
     Place(child, startChild);

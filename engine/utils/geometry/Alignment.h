@@ -15,7 +15,7 @@ struct Pose {
 void Init();
 
 /// Where a child ends up when its parent goes from its start pose to another one. Needs `Init`.
-Pose TransformWithParent(Pose parent, Pose startParent, Pose startChild);
+Pose TransformWithParent(const Pose& parent, const Pose& startParent, const Pose& startChild);
 
 /// Turns the object so that two of its own directions point along two of the world's.
 void LookRotationExtended(SceneObject& object, Vec3 alignWithVector, Vec3 alignWithNormal, Vec3 customForward,

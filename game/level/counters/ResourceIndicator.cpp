@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/common/localization/LocalizationManager.h"
 #include "engine/game/level/Level.h"
 #include "game/level/orders/OrderEvents.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/utils/cache/PrefabsCache.h"
 #include "game/level/bonuses/BonusButton.h"
 #include "game/level/tooltip/TaskText.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 
 #include "engine/common/profiles/PlayerProfile.h"
 #include "game/level/profile/LevelResult.h"

@@ -32,6 +32,7 @@ private:
 
     void Paint(const std::vector<Vec2>& path) {
         std::vector<Vec3> points;
+        points.reserve(path.size());
         for (Vec2 point : path) {
             points.emplace_back(point, 0);
         }

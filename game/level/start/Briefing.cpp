@@ -1,5 +1,7 @@
 #include "game/level/start/Briefing.h"
 
+#include <fmt/core.h>
+
 #include "engine/common/localization/LocalizationManager.h"
 #include "engine/game/resources/ResourceValueTrigger.h"
 #include "game/level/QuorvelLevel.h"

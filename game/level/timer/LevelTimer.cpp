@@ -96,8 +96,11 @@ void LevelTimer::OnTutorialEvent(const TutorialEvent& event) {
         return;
     }
     ++_timesTutorialHide;
-    for (double returned = 0; returned < _tutorialTime; returned += 0.1) {
+    // Once per started tenth of a second, as a running sum of doubles counts them.
+    double returned = 0;
+    while (returned < _tutorialTime) {
         Level::Instance()->AddBonus(_levelTimeBonus);
+        returned += 0.1;
     }
     _tutorialTime = 0;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <fmt/core.h>
+
 #include "engine/common/localization/LocalizationManager.h"
 #include "engine/game/level/Level.h"
 #include "game/level/QuorvelLevelConfig.h"

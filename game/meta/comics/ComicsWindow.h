@@ -68,10 +68,9 @@ public:
     /// Moves the playing comic on by a step.
     void NextStep();
 
-    /// The comic that plays when the loading bar closes: an index of the list.
-    std::optional<int> CurrentComics() const { return currentComics; }
-
 private:
+    using Window::Show;  // it shows a comic, and none without one
+
     void HandleStarted() override { StartRoutine(Join()); }
     Routine Join();
     Routine PlayMainTheme();
@@ -94,7 +93,7 @@ private:
     int _comicsFrameIndex = 0;
     Ref<SceneObject> _currentComics;
     int _currentIndex = 0;
-    std::optional<int> currentComics;
+    std::optional<int> currentComics;  // plays when the loading bar closes: an index of the list
 };
 
 }  // namespace Quorvel

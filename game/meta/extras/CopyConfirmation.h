@@ -28,6 +28,8 @@ protected:
     virtual std::optional<std::string> Copy() = 0;
 
 private:
+    using Window::Show;  // it asks about a path, and cannot ask without one
+
     void ShowText(std::string_view key);
 
     Ref<Text> _text;

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/level/profile/ResourceMarket.h"
 #include "platform/content/Schema.h"
 #include "platform/ui/graphics/Text.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/level/profile/ResourceMarket.h"
 #include "game/meta/finds/HiddenObjectSets.h"
 #include "game/meta/finds/MetaObject.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/meta/finds/SlidingPanel.h"
 #include "game/meta/quests/QuestTable.h"
 #include "platform/content/Schema.h"

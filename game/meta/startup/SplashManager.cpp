@@ -70,7 +70,7 @@ private:
             _logo->SetSprite(splash.Image);
             _logo->SetNativeSize();
             _fade.Kill();
-            _logo->SetColor(Color(1, 1, 1, 1));
+            _logo->SetColor(Color{1, 1, 1, 1});
             co_await Seconds(splash.Duration);
             Fade(0.5f);
             co_await Seconds(1);

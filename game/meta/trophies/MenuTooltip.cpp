@@ -1,5 +1,7 @@
 #include "game/meta/trophies/MenuTooltip.h"
 
+#include <fmt/core.h>
+
 #include "engine/common/localization/LocalizationManager.h"
 #include "game/level/profile/ResourceMarket.h"
 #include "platform/content/Schema.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/game/resources/Resource.h"
 #include "game/Namespaces.h"
 #include "game/level/profile/ResourceMarket.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/game/bonuses/Bonus.h"
 #include "game/objects/TriggeredLevelObject.h"
 #include "platform/content/Schema.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/objects/ListeningBehaviour.h"
 #include "game/objects/reactions/Filters.h"
 #include "platform/content/Schema.h"

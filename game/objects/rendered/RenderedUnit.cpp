@@ -45,7 +45,7 @@ void RenderedUnit::SetUpCameraAnd3DObject() {
         return;
     }
     isSetUp = true;
-    sprite->SetColor(Color(1, 1, 1, 1));
+    sprite->SetColor(Color{1, 1, 1, 1});
     Ref<RendererCameraPool> pool = World::Find<RendererCameraPool>();
     camera = pool ? pool->GetNextFreeCamera() : nullptr;
     if (!camera) {

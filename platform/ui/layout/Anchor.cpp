@@ -1,5 +1,7 @@
 #include "platform/ui/layout/Anchor.h"
 
+#include <array>
+
 namespace Platform {
 
 Rect SharesOf(Anchor anchor) {
