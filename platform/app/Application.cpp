@@ -13,6 +13,7 @@
 #include "platform/physics/Collider3D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Compositor.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/services/Analytics.h"
@@ -20,6 +21,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/text/Fonts.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/graphics/Graphic.h"
 
 namespace Platform {
 namespace {
@@ -43,6 +45,12 @@ struct Application::Parts {
           services(settings.folders.persistentData),
           analytics(settings.folders.persistentData / "analytics.jsonl") {
         scenes.ActiveSceneChanged.Add(&compositor, &Compositor::HandleSceneChanged);
+        // What a renderer or a graphic takes as it is built, it draws once it wakes.
+        content.AssetTaken.Add(&compositor, [this](const Asset& asset, const Behaviour& taker) {
+            if (dynamic_cast<const Renderer*>(&taker) || dynamic_cast<const Graphic*>(&taker)) {
+                compositor.HandleAssetTaken(asset, taker);
+            }
+        });
     }
 
     Time time;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "platform/content/AssetType.h"
+#include "platform/core/Hook.h"
 #include "platform/core/Service.h"
 
 namespace Platform {
 
+class Behaviour;
 class Documents;
 class Node;
 class SceneObject;
@@ -49,6 +51,10 @@ public:
     SceneObject& ReadTemplate(const Node& node);
 
     Documents& GetDocuments();
+
+    /// Each asset that a field of a behaviour takes as the behaviour is read or copied, so that what it needs can be
+    /// got ready before it is woken.
+    Hook<const Asset&, const Behaviour&> AssetTaken;
 
     /// Null unless the content is being checked.
     Symbols* GatheredSymbols() const { return _symbols; }

@@ -6,6 +6,9 @@
 
 namespace Platform {
 
+class Asset;
+class Behaviour;
+
 /// Knows, while a tree of objects is copied, which copy stands for which original.
 class Copier {
 public:
@@ -18,10 +21,17 @@ public:
         return copy ? dynamic_cast<T*>(copy) : reference;
     }
 
+    /// The behaviour whose fields are copied from now on.
+    void Fill(const Behaviour& behaviour) { _filling = &behaviour; }
+
+    /// The copy takes the asset as the original did.
+    void Take(const Asset& asset) const;
+
 private:
     Object* CopyOf(Identity original) const;
 
     std::unordered_map<uint32_t, Object*> _copies;
+    const Behaviour* _filling = nullptr;
 };
 
 }  // namespace Platform

@@ -45,6 +45,7 @@ Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent,
     std::vector<CopiedBehaviour> behaviours;
     CopyStructure(*original, *copy, copier, behaviours);
     for (auto [info, from, to] : behaviours) {
+        copier.Fill(to);
         info.Copy(dynamic_cast<void*>(&to), dynamic_cast<const void*>(&from), copier);
     }
     if (position) {

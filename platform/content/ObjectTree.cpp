@@ -36,11 +36,13 @@ void ObjectTree::Build(const ObjectPlan& plan, SceneObject& root, ContentLibrary
     tree.Create(plan, root, reader);
     for (const Unfilled& unfilled : tree._behaviours) {
         reader.MoveTo(unfilled.behaviour->Owner());
+        reader.Fill(unfilled.behaviour);
         reader.Attempt([&] {
             reader.ReadFields(dynamic_cast<void*>(unfilled.behaviour), unfilled.registered->Info(),
                               *unfilled.written->value);
         });
     }
+    reader.Fill(nullptr);
     reader.Finish();
 }
 

@@ -135,7 +135,11 @@ Behaviour& Reader::ReadBehaviour(const Node& node, const std::type_info& type, b
 }
 
 Asset& Reader::ReadAsset(const Node& node, const AssetType& type) {
-    return _library.ReadAsset(node, type);
+    Asset& asset = _library.ReadAsset(node, type);
+    if (_filling) {
+        _library.AssetTaken.Raise(asset, *_filling);
+    }
+    return asset;
 }
 
 void Reader::ReadFields(void* object, const ClassInfo& info, const Node& node, const Node* key) {

@@ -29,6 +29,9 @@ public:
     /// Names are looked up from this object.
     void MoveTo(SceneObject& object) { _object = &object; }
 
+    /// The behaviour whose fields are read from now on, which takes the assets that they name.
+    void Fill(const Behaviour* behaviour) { _filling = behaviour; }
+
     void Read(bool& value, const Node& node);
     void Read(int& value, const Node& node);
     void Read(float& value, const Node& node);
@@ -67,6 +70,7 @@ private:
     void ReadNumbers(float* numbers, size_t fewest, size_t most, const Node& node);
     const Node& PlaceOr(const Node& node) const;
 
+    const Behaviour* _filling = nullptr;
     ContentLibrary& _library;
     const ObjectTree* _tree;
     SceneObject* _object = nullptr;

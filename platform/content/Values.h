@@ -71,6 +71,9 @@ struct Codec<Ref<T>> {
     static void Copy(Ref<T>& to, const Ref<T>& from, const Copier& copier) {
         if constexpr (std::is_base_of_v<Asset, T>) {
             to = from;
+            if (from) {
+                copier.Take(*from);
+            }
         } else {
             to = copier.Redirect(from);
         }

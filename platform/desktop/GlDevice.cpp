@@ -121,8 +121,26 @@ Image GlDevice::Read(Texture& texture) {
     return image;
 }
 
+void GlDevice::Snapshot(Texture& target) {
+    // Only what may have changed: where it is painted now, and where it was when last taken.
+    const Vec2 size(target.Size());
+    Rect pixels{{0, 0}, size};
+    if (const std::optional<Rect>& painted = target.PaintedArea()) {
+        pixels = {glm::clamp(glm::floor(painted->min * size) - 1.0f, Vec2(0), size),
+                  glm::clamp(glm::ceil(painted->max * size) + 1.0f, Vec2(0), size)};
+    }
+    Rect copied{{0, 0}, size};
+    const auto [entry, isNew] = _snapshots.try_emplace(target.GetIdentity().slot, target.GetIdentity(), pixels);
+    if (!isNew && entry->second.first == target.GetIdentity()) {
+        copied = {glm::min(pixels.min, entry->second.second.min), glm::max(pixels.max, entry->second.second.max)};
+    }
+    entry->second = {target.GetIdentity(), pixels};
+    CopyOf(target).Snapshot(target.Corner() + Vec2Int(copied.min), Vec2Int(copied.Size()));
+}
+
 void GlDevice::Sweep() {
     std::erase_if(_textures, [](const auto& item) { return !item.second->Source(); });
+    std::erase_if(_snapshots, [](const auto& item) { return !item.second.first.IsAlive(); });
 }
 
 void GlDevice::Upload(const Batcher& batches) {

@@ -24,6 +24,8 @@ public:
     void Upload(const Batcher& batches) override;
     void Draw(const Pass& pass, const Batcher& batches) override;
     Image Read(Texture& texture) override;
+    void Snapshot(Texture& target) override;
+    void Flush() override { glFlush(); }
     void Finish() override { glFinish(); }
     void Sweep() override;
 
@@ -47,6 +49,7 @@ private:
     Texture _white{Image({1, 1}, WhitePixel)};
     Texture _clear{Vec2Int(1)};
     std::map<uint32_t, std::unique_ptr<GlTexture>> _textures;        // by the slot of the source's identity
+    std::map<uint32_t, std::pair<Identity, Rect>> _snapshots;        // the same: the pixels last taken that can differ
     std::map<std::string, std::unique_ptr<GlProgram>> _programs[2];  // by source; null where it does not compile
 };
 

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 #include <link.h>
+#include <malloc.h>
 
 #include "platform/desktop/GlDevice.h"
 
@@ -45,6 +46,11 @@ bool GlSurface::HasDisplay() {
 }
 
 GlSurface::VideoSystem::VideoSystem(Place place) {
+    // Before the drawing's threads start: each thread that draws or decodes pictures would keep a pool of memory of
+    // its own, with the room of every picture it freed. Two pools for all of them keep the memory that the game takes
+    // near what it holds.
+    mallopt(M_ARENA_MAX, 2);
+
     // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still overrules the choice.
     const bool offscreen = place == Place::Offscreen;
     const char* drivers = offscreen ? "offscreen" : IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";

@@ -145,14 +145,13 @@ private:
 
 std::unique_ptr<SoundDevice> OpenSoundDevice() {
     QuietConsole quiet;
-    bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0) {
         return std::make_unique<MixerSoundDevice>();
     }
+    // The audio part of the library stays up for the rest of the run: stopping it waits a tenth of a second for its
+    // watch on the devices, which would hold up the first picture.
     Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
-    if (started) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
     return std::make_unique<SilentSoundDevice>();
 }
 

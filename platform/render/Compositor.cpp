@@ -9,6 +9,8 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SharedTarget.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/World.h"
 
 namespace Platform {
@@ -43,6 +45,20 @@ Image Compositor::CaptureBlurred() {
     return image.BoxBlurred(radius).BoxBlurred(radius);
 }
 
+void Compositor::HandleAssetTaken(const Asset& asset, const Behaviour& taker) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&asset);
+    if (!sprite || !taker.Enabled() || !GraphicsDevice::Exists()) {
+        return;
+    }
+    // Built or copied backstage, the object is not active in the world yet: what counts is its own tree.
+    for (Ref<SceneObject> object = &taker.Owner(); object; object = object->Parent()) {
+        if (!object->ActiveSelf()) {
+            return;
+        }
+    }
+    _atlas.Foresee(*sprite);
+}
+
 void Compositor::EndFrame(bool withGizmos) {
     _debugInterface.EndFrame();
     _gizmos.Clear();
@@ -71,7 +87,15 @@ void Compositor::Draw(Texture* screen) {
     if (!sharing.empty() && !IsFilmedForThisFrame(sharing)) {
         FillShared(sharing);
         Submit(&SharedTarget::Get().Page(), Color{0, 0, 0, 0});
+        MarkUnshown(sharing);
     }
+    // The screen shows the films as they are now, while the device goes on to film the next turn.
+    for (const Camera* camera : sharing) {
+        if (std::ranges::count(_unshown, camera->GetIdentity()) > 0) {
+            GraphicsDevice::Get().Snapshot(*camera->TargetTexture());
+        }
+    }
+    _unshown.clear();
 
     bool painted = false;
     for (const Camera* camera : Stage::Cameras()) {
@@ -105,14 +129,22 @@ void Compositor::Draw(Texture* screen) {
         }
     }
     if (!turn.empty()) {
+        GraphicsDevice::Get().Flush();  // the device works on the screen while the processor films
         FillShared(turn, true);
         Submit(&SharedTarget::Get().Page(), std::nullopt);
+        MarkUnshown(turn);
     }
     _filmed.clear();
     for (const Camera* camera : sharing) {
         _filmed.push_back(camera->GetIdentity());
     }
     _filmedInFrame = Time::FrameCount();
+}
+
+void Compositor::MarkUnshown(const std::vector<const Camera*>& cameras) {
+    for (const Camera* camera : cameras) {
+        _unshown.push_back(camera->GetIdentity());
+    }
 }
 
 bool Compositor::IsFilmedForThisFrame(const std::vector<const Camera*>& cameras) const {
@@ -143,14 +175,19 @@ void Compositor::FillShared(const std::vector<const Camera*>& cameras, bool eras
     do {
         _list.Begin(Mat4(1), SharedTarget::Get().UsedSize());
         for (const Camera* camera : cameras) {
-            const Texture& part = *camera->TargetTexture();
+            Texture& part = *camera->TargetTexture();
             const Vec2 corner(part.Corner());
-            const Rect pixels{corner, corner + Vec2(part.Size())};
+            const Vec2 size(part.Size());
+            const Rect pixels{corner, corner + size};
             if (erasing) {
                 _list.Erase(pixels);
             }
             _list.Frame(glm::translate(Mat4(1), Vec3(corner, 0)) * camera->View(), pixels);
             _stage.Draw(_list, camera);
+            // What shows the film need not be drawn where the film is clear.
+            const std::optional<Rect> painted = _list.Painted();
+            part.SetPaintedArea(painted ? Rect{(painted->min - corner) / size, (painted->max - corner) / size}
+                                        : Rect{{0, 0}, {0, 0}});
         }
     } while (_atlas.DecodeMissing());
 }

@@ -8,6 +8,9 @@
 
 namespace Platform {
 
+class Asset;
+class Behaviour;
+
 /// Puts a frame together: the cameras' textures, the cameras on the screen, the overlay, then the aids for authors
 /// and testers.
 class Compositor final : public Service<Compositor>, public Object {
@@ -26,6 +29,9 @@ public:
 
     void DrawToWindow() { Draw(nullptr); }
 
+    /// A sprite that an enabled behaviour of an active object takes to draw is likely to be drawn soon.
+    void HandleAssetTaken(const Asset& asset, const Behaviour& taker);
+
     /// Lets go of the last scene's pictures.
     void HandleSceneChanged(const std::string&) {
         _atlas.Trim();
@@ -42,6 +48,9 @@ private:
     /// Goes through every pass without drawing it, so that all the pictures that they lack are decoded at once.
     void DecodeForAllPasses();
 
+    /// Their films have changed since the screen last took them.
+    void MarkUnshown(const std::vector<const Camera*>& cameras);
+
     /// Whether the last frame filmed all of these for this one.
     bool IsFilmedForThisFrame(const std::vector<const Camera*>& cameras) const;
 
@@ -53,7 +62,8 @@ private:
     int _drawCalls = 0;
     std::vector<Identity> _filmed;  // the cameras of the shared target, as the last drawing left them
     uint64_t _filmedInFrame = 0;
-    bool _sceneIsNew = false;  // until its first frame is drawn
+    std::vector<Identity> _unshown;  // cameras of the shared target whose films the screen has not taken yet
+    bool _sceneIsNew = false;        // until its first frame is drawn
 };
 
 }  // namespace Platform

@@ -104,6 +104,7 @@ struct DrawList::Placement {
 void DrawList::Begin(const Mat4& view, Vec2Int targetSize) {
     _view = view;
     _clips.assign(1, {{0, 0}, Vec2(targetSize)});
+    _painted = noBounds;
     _batcher.Begin(targetSize);
 }
 
@@ -111,6 +112,20 @@ void DrawList::Frame(const Mat4& view, const Rect& pixels) {
     _view = view;
     _clips.resize(1);  // the whole target stays first, so that nothing in the part covers all of it
     _clips.push_back(pixels);
+    _painted = noBounds;
+}
+
+std::optional<Rect> DrawList::Painted() const {
+    return _painted.min.x <= _painted.max.x ? std::optional(_painted) : std::nullopt;
+}
+
+Batcher::Batch& DrawList::BatchFor(const BatchState& state, const Rect& bounds) {
+    const Rect clipped{glm::max(bounds.min, state.clip.min), glm::min(bounds.max, state.clip.max)};
+    if (clipped.min.x <= clipped.max.x && clipped.min.y <= clipped.max.y) {
+        Enclose(_painted, clipped.min);
+        Enclose(_painted, clipped.max);
+    }
+    return _batcher.BatchFor(state, bounds);
 }
 
 void DrawList::AddSprite(const Paint& paint, const Rect& rect) {
@@ -136,10 +151,17 @@ void DrawList::AddSprite(const Paint& paint, const Rect& rect) {
         _batcher.Cover();
     }
 
-    const Rect box = state.material && state.material->FillsRectangle() ? Rect{{0, 0}, {1, 1}} : region->box;
+    Rect box = region->box;
+    if (state.material && state.material->FillsRectangle()) {
+        const std::optional<Rect> filled = state.material->FilledArea();
+        if (!filled) {
+            return;
+        }
+        box = *filled;
+    }
     const std::array<Vertex, 4> trimmed =
         Quad({rect.min + box.min * rect.Size(), rect.min + box.max * rect.Size()}, box);
-    AddPlaced(_batcher.BatchFor(state, placement.BoundsOf(trimmed)), placement, trimmed);
+    AddPlaced(BatchFor(state, placement.BoundsOf(trimmed)), placement, trimmed);
 }
 
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {
@@ -166,7 +188,7 @@ void DrawList::AddPolygons(const Paint& paint, std::span<const Vertex> vertices,
         state.texture = region->texture;
         placement.uv = region->uv;
     }
-    Batcher::Batch& batch = _batcher.BatchFor(state, bounds);
+    Batcher::Batch& batch = BatchFor(state, bounds);
     for (size_t i = 0; i + corners <= vertices.size(); i += corners) {
         AddPlaced(batch, placement, vertices.subspan(i, corners));
     }
@@ -217,7 +239,10 @@ void DrawList::AddMesh(const Paint& paint, const Mesh& mesh) {
 
     BatchState state = StateOf(paint);
     state.depthTested = true;
-    std::vector<uint32_t>& indices = _batcher.BatchFor(state, bounds).indices;
+    // What is opaque covers what it passes in depth, and the device need not blend it.
+    state.opaque = !state.material && placement.white.a == 255 &&
+                   std::ranges::all_of(mesh.Colors(), [](const Color& color) { return color.a >= 1; });
+    std::vector<uint32_t>& indices = BatchFor(state, bounds).indices;
     const float front = glm::determinant(glm::mat3(toTarget)) > 0 ? -1 : 1;
     for (const Mesh::Triangle& triangle : mesh.Triangles()) {
         const Vec2 a(_placed[triangle[0]]);

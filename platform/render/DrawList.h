@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     void PushClip(const Rect& rect);
     void PopClip() { _clips.pop_back(); }
 
+    /// The pixels of the target that what was added since `Begin` or `Frame` may colour; none when nothing was.
+    std::optional<Rect> Painted() const;
+
     const Mat4& View() const { return _view; }
     const Batcher& Batches() const { return _batcher; }
 
@@ -71,6 +75,8 @@ private:
     /// Puts a paint's vertices on the target and into its texture.
     struct Placement;
 
+    /// The batch for a shape that may colour `bounds`, in pixels of the target.
+    Batcher::Batch& BatchFor(const BatchState& state, const Rect& bounds);
     void AddPolygons(const Paint& paint, std::span<const Vertex> vertices, int corners);
     void AddPlaced(Batcher::Batch& batch, const Placement& placement, std::span<const Vertex> polygon);
     BatchState StateOf(const Paint& paint) const;
@@ -80,6 +86,7 @@ private:
     Batcher _batcher;
     Mat4 _view{1};
     std::vector<Rect> _clips;      // in pixels; the first is the whole target
+    Rect _painted;                 // since the last Begin or Frame, in pixels; its min above its max while empty
     std::vector<Vec3> _placed;     // a mesh's vertices on the target, kept for their memory
     std::vector<uint32_t> _slots;  // where each of them went in the pass, if it went
 };

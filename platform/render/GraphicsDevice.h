@@ -29,6 +29,14 @@ public:
     /// The texture as drawn so far, premultiplied.
     virtual Image Read(Texture& texture) = 0;
 
+    /// From now on, what draws with `target`, or with this part of a texture, sees it as it is now and not as later
+    /// passes draw into it. A software device would otherwise wait for every pass in hand before drawing with a
+    /// texture that it has drawn into, however long ago.
+    virtual void Snapshot(Texture& target) = 0;
+
+    /// Sets the device to work on all that it has been given, while the processor goes on.
+    virtual void Flush() = 0;
+
     /// Waits until all that was asked for is drawn.
     virtual void Finish() = 0;
 

@@ -20,6 +20,7 @@ void Material::Describe(Schema<Material>& schema) {
     schema.Field("shader", &Material::_shader);
     schema.Field("additive", &Material::_additive);
     schema.Field("fillsRectangle", &Material::_fillsRectangle);
+    schema.Field("fillsAround", &Material::_fillsAround);
     schema.Field("floats", &Material::_floats);
     schema.Field("restsAt", &Material::_restsAt);
     schema.Field("vectors", &Material::_vectors);
@@ -54,6 +55,32 @@ Ref<Texture> Material::GetTexture(std::string_view name) const {
 bool Material::NeedsShader() const {
     const auto isAtRest = [this](const auto& rest) { return GetFloat(rest.first) == rest.second; };
     return _shader && (_restsAt.empty() || !std::ranges::all_of(_restsAt, isAtRest));
+}
+
+std::optional<Rect> Material::FilledArea() const {
+    constexpr Rect whole{{0, 0}, {1, 1}};
+    if (_fillsAround.empty()) {
+        return whole;
+    }
+    std::optional<Rect> filled;
+    for (const auto& [name, reach] : _fillsAround) {
+        const Ref<Texture> texture = GetTexture(name);
+        const std::optional<Rect> painted = texture ? texture->PaintedArea() : std::nullopt;
+        if (!painted) {
+            return whole;
+        }
+        if (painted->Size().x <= 0 || painted->Size().y <= 0) {
+            continue;
+        }
+        // The filter reads a pixel further.
+        const Vec2 margin = reach + 1.0f / Vec2(texture->Size());
+        Rect near{glm::max(painted->min - margin, whole.min), glm::min(painted->max + margin, whole.max)};
+        if (filled) {
+            near = {glm::min(near.min, filled->min), glm::max(near.max, filled->max)};
+        }
+        filled = near;
+    }
+    return filled;
 }
 
 bool Material::ShadesLike(const Material& other) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ public:
     /// Whether the shader also draws where the sprite is transparent.
     bool FillsRectangle() const { return _fillsRectangle; }
 
+    /// The part of such a sprite's rectangle, from (0, 0) to (1, 1), that the shader may colour: near where the
+    /// textures of `fillsAround` are painted, or all of it while that is unknown. None when they are all clear.
+    std::optional<Rect> FilledArea() const;
+
     /// Whether one draw call can serve both.
     bool ShadesLike(const Material& other) const;
 
@@ -52,6 +57,7 @@ private:
     Ref<Shader> _shader;
     bool _additive = false;
     bool _fillsRectangle = false;
+    ByName<float> _fillsAround;  // the reach of the shader's looks about each texture's pixels, as a share of it
     ByName<float> _floats;
     ByName<float> _restsAt;
     ByName<Vec4> _vectors;

@@ -1,7 +1,9 @@
 #include "platform/render/SpriteAtlas.h"
 
 #include <atomic>
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include <stb/stb_rect_pack.h>
@@ -51,40 +53,34 @@ Rect VisibleBox(const Image& image, Vec2 extent) {
                      : Rect{glm::max(Vec2(min) - 0.5f, Vec2(0)) / extent, glm::min(Vec2(max) + 1.5f, extent) / extent};
 }
 
-template <class Item, class Work>
-void OnEveryCore(std::vector<Item>& items, Work work) {
-    std::atomic<size_t> next = 0;
-    const auto workOff = [&] {
-        for (size_t i; (i = next++) < items.size();) {
-            work(items[i]);
-        }
-    };
-    std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min<size_t>(items.size(), std::thread::hardware_concurrency())) {
-        others.push_back(std::async(std::launch::async, workOff));
-    }
-    workOff();
-    for (std::future<void>& other : others) {
-        other.get();
-    }
-}
-
 }  // namespace
 
 /// The part of loading a sprite that touches nothing shared.
 struct SpriteAtlas::Job {
+    Job(const Sprite& sprite, int finest) : sprite(&sprite), file(sprite.File()), finest(finest) {}
+
+    void Run() {
+        if (std::optional<Image> image = ImageFile::Read(file)) {
+            Prepare(std::move(*image));
+        }
+    }
+
     void Prepare(Image image) {
-        image.Premultiply();
+        // An opaque picture needs neither premultiplying nor a box around what shows.
+        const bool opaque = IsOpaque(image);
+        if (!opaque) {
+            image.Premultiply();
+        }
         Vec2 extent = image.Size();  // halving an odd size leaves part of a pixel over
         for (int halving = 0; halving < finest; ++halving, extent /= 2) {
             image = image.Halved();
         }
         const Vec2Int size = image.Size();
         packed = size.x * size.y <= largestPackedArea && std::max(size.x, size.y) + 2 <= pageSide;
-        const bool opaque = !packed && IsOpaque(image);
         copies.reserve(copiesOfASprite);
         for (; copies.size() < copiesOfASprite; extent /= 2) {
-            Region region{.box = VisibleBox(image, extent), .opaque = opaque};
+            Region region{.box = opaque ? Rect{Vec2(0), Vec2(1)} : VisibleBox(image, extent),
+                          .opaque = opaque && !packed};
             Image half = image.Halved();
             // In a page, a frame keeps the filter from reaching into the neighbours.
             const Vec2 corner(packed ? 1 : 0);
@@ -96,9 +92,108 @@ struct SpriteAtlas::Job {
     }
 
     const Sprite* sprite;
+    std::filesystem::path file;
     int finest;
     bool packed = false;
     std::vector<std::pair<Region, Image>> copies;  // each region's uv is still in pixels of its image
+};
+
+/// A job that whoever claims it first runs: a thread of the decoders, or the drawing once it needs the picture.
+struct SpriteAtlas::Task {
+    Task(const Sprite& sprite, int finest, int trim)
+        : job(sprite, finest), identity(sprite.GetIdentity()), trim(trim) {}
+
+    bool Claim() {
+        bool expected = false;
+        return claimed.compare_exchange_strong(expected, true);
+    }
+
+    Job job;
+    Identity identity;
+    int trim;  // the trims before it was started
+    std::atomic<bool> claimed = false;
+    bool done = false;  // under the decoders' lock
+};
+
+/// Threads that decode pictures, and sleep while there are none. A few threads that last keep what the decoding
+/// allocates in a few pools of memory, where threads made for each round would each leave one of their own.
+class SpriteAtlas::Decoders {
+public:
+    Decoders() {
+        // One core is the game's, which builds the scene meanwhile, or decodes too.
+        const unsigned threads = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+        for (unsigned i = 0; i < threads; ++i) {
+            _threads.emplace_back([this] { Work(); });
+        }
+    }
+
+    Decoders(const Decoders&) = delete;
+
+    ~Decoders() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) {
+            thread.join();
+        }
+    }
+
+    void Start(std::shared_ptr<Task> task) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _queue.push_back(std::move(task));
+        }
+        _wake.notify_one();
+    }
+
+    /// Runs the task on this thread unless another has claimed it.
+    void Help(Task& task) {
+        if (task.Claim()) {
+            Run(task);
+        }
+    }
+
+    void Await(const Task& task) {
+        std::unique_lock lock(_mutex);
+        _finished.wait(lock, [&] { return task.done; });
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::shared_ptr<Task> task;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+                if (_stopping) {
+                    return;
+                }
+                task = std::move(_queue.front());
+                _queue.pop_front();
+            }
+            if (task->Claim()) {
+                Run(*task);
+            }
+        }
+    }
+
+    void Run(Task& task) {
+        task.job.Run();
+        {
+            const std::scoped_lock lock(_mutex);
+            task.done = true;
+        }
+        _finished.notify_all();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _finished;
+    std::deque<std::shared_ptr<Task>> _queue;
+    std::vector<std::thread> _threads;
+    bool _stopping = false;
 };
 
 struct SpriteAtlas::Page {
@@ -128,27 +223,105 @@ const SpriteAtlas::Region* SpriteAtlas::Find(const Sprite& sprite, float density
 }
 
 bool SpriteAtlas::DecodeMissing() {
-    std::vector<Job> jobs;
+    if (_missing.empty()) {
+        return false;
+    }
+    std::vector<std::shared_ptr<Task>> tasks;
+    std::vector<std::shared_ptr<Task>> fresh;
     for (const Ref<const Sprite>& sprite : std::exchange(_missing, {})) {
-        jobs.push_back({&*sprite, EntryOf(*sprite).finest});
+        const int finest = EntryOf(*sprite).finest;
+        if (std::shared_ptr<Task> foreseen = TakeForeseen(*sprite, finest)) {
+            tasks.push_back(std::move(foreseen));
+        } else {
+            tasks.push_back(fresh.emplace_back(std::make_shared<Task>(*sprite, finest, _trims)));
+        }
     }
     // The tallest first, which packs best and starts the longest jobs early.
-    std::ranges::stable_sort(jobs, std::greater(), [](const Job& job) { return job.sprite->Size().y; });
-    OnEveryCore(jobs, [](Job& job) {
-        if (std::optional<Image> image = ImageFile::Read(job.sprite->File())) {
-            job.Prepare(std::move(*image));
-        }
-    });
-    for (Job& job : jobs) {
-        if (job.copies.empty()) {
-            job.Prepare(job.sprite->Decode());  // reports the fault, as only this thread may
-        }
-        Store(job);
+    const auto height = [](const std::shared_ptr<Task>& task) { return task->job.sprite->Size().y; };
+    std::ranges::stable_sort(fresh, std::greater(), height);
+    std::ranges::stable_sort(tasks, std::greater(), height);
+    for (const std::shared_ptr<Task>& task : fresh) {
+        GetDecoders().Start(task);
     }
-    return !jobs.empty();
+    for (const std::shared_ptr<Task>& task : tasks) {
+        GetDecoders().Help(*task);
+    }
+    for (const std::shared_ptr<Task>& task : tasks) {
+        GetDecoders().Await(*task);
+    }
+    for (const std::shared_ptr<Task>& task : tasks) {
+        if (task->job.copies.empty()) {
+            task->job.Prepare(task->job.sprite->Decode());  // reports the fault, as only this thread may
+        }
+        Store(task->job);
+    }
+    return true;
+}
+
+void SpriteAtlas::Foresee(const Sprite& sprite) {
+    if (sprite.File().empty()) {
+        return;
+    }
+    const uint32_t slot = sprite.GetIdentity().slot;
+    if (const auto entry = _entries.find(slot);
+        entry != _entries.end() && entry->second.sprite == sprite.GetIdentity() && !entry->second.copies.empty()) {
+        entry->second.drawnInScene = true;
+        return;
+    }
+    if (const auto unseen = _unseen.find(slot); unseen != _unseen.end() && unseen->second == sprite.GetIdentity()) {
+        return;  // foreseen in vain once: it waits for its drawing from now on
+    }
+    std::shared_ptr<Task>& foreseen = _foreseen[slot];
+    if (foreseen && foreseen->identity == sprite.GetIdentity()) {
+        foreseen->trim = _trims;  // wanted again, by the scene that comes next
+        return;
+    }
+    foreseen = std::make_shared<Task>(sprite, HalvingsFor(sprite, _screenDensity), _trims);
+    GetDecoders().Start(foreseen);
+}
+
+SpriteAtlas::Decoders& SpriteAtlas::GetDecoders() {
+    if (!_decoders) {
+        _decoders = std::make_unique<Decoders>();
+    }
+    return *_decoders;
+}
+
+template <class Predicate>
+void SpriteAtlas::DropForeseen(Predicate drops) {
+    std::erase_if(_foreseen, [&](const auto& item) {
+        if (!drops(*item.second)) {
+            return false;
+        }
+        item.second->Claim();  // so that no thread decodes it for nothing
+        return true;
+    });
+}
+
+std::shared_ptr<SpriteAtlas::Task> SpriteAtlas::TakeForeseen(const Sprite& sprite, int finest) {
+    const auto found = _foreseen.find(sprite.GetIdentity().slot);
+    if (found == _foreseen.end()) {
+        return nullptr;
+    }
+    std::shared_ptr<Task> foreseen = std::move(found->second);
+    _foreseen.erase(found);
+    if (foreseen->identity != sprite.GetIdentity() || foreseen->job.finest > finest) {
+        foreseen->Claim();  // so that no thread decodes it for nothing
+        return nullptr;
+    }
+    return foreseen;
 }
 
 void SpriteAtlas::Trim() {
+    // What the scene that starts now foresaw stays until the next trim.
+    ++_trims;
+    DropForeseen([this](const Task& foreseen) {
+        if (foreseen.trim + 1 >= _trims) {
+            return false;
+        }
+        _unseen.insert_or_assign(foreseen.identity.slot, foreseen.identity);
+        return true;
+    });
     if (_pages.size() > pagesKept) {
         std::erase_if(_entries, [](const auto& item) { return item.second.ownTextures.empty(); });
         _pages.clear();
@@ -162,6 +335,8 @@ void SpriteAtlas::Trim() {
 
 void SpriteAtlas::Sweep() {
     std::erase_if(_entries, [](const auto& item) { return !item.second.sprite.IsAlive(); });
+    DropForeseen([](const Task& foreseen) { return !foreseen.identity.IsAlive(); });
+    std::erase_if(_unseen, [](const auto& item) { return !item.second.IsAlive(); });
 }
 
 SpriteAtlas::Entry& SpriteAtlas::EntryOf(const Sprite& sprite) {
@@ -175,6 +350,8 @@ SpriteAtlas::Entry& SpriteAtlas::EntryOf(const Sprite& sprite) {
 void SpriteAtlas::Store(Job& job) {
     Entry& entry = EntryOf(*job.sprite);
     entry.missing = false;
+    entry.finest = job.finest;
+    _unseen.erase(job.sprite->GetIdentity().slot);
     entry.copies.clear();
     entry.ownTextures.clear();
     for (auto& [region, image] : job.copies) {

@@ -34,6 +34,10 @@ public:
     /// call must then be drawn again.
     bool DecodeMissing();
 
+    /// The sprite is likely to be drawn soon, as the scene being built shows it: it starts decoding on the cores that
+    /// are idle, and what it has already is kept through the next `Trim`.
+    void Foresee(const Sprite& sprite);
+
     /// The least density that sprites are decoded for, so that one which grows into view is decoded once.
     void SetScreenDensity(float density) { _screenDensity = density; }
 
@@ -47,6 +51,8 @@ public:
 private:
     struct Page;
     struct Job;
+    struct Task;
+    class Decoders;
 
     struct Entry {
         Identity sprite;
@@ -58,6 +64,11 @@ private:
     };
 
     Entry& EntryOf(const Sprite& sprite);
+    /// What was foreseen of the sprite at `finest` halvings or finer, taken out of the read-ahead.
+    std::shared_ptr<Task> TakeForeseen(const Sprite& sprite, int finest);
+    template <class Predicate>
+    void DropForeseen(Predicate drops);
+    Decoders& GetDecoders();
     void Store(Job& job);
     std::pair<Texture*, Vec2Int> Reserve(Vec2Int size);
 
@@ -65,6 +76,10 @@ private:
     std::vector<std::unique_ptr<Page>> _pages;
     std::vector<Ref<const Sprite>> _missing;
     float _screenDensity = 1;
+    std::unordered_map<uint32_t, std::shared_ptr<Task>> _foreseen;  // by the slot of the sprite's identity
+    std::unordered_map<uint32_t, Identity> _unseen;                 // the sprites foreseen in vain
+    int _trims = 0;
+    std::unique_ptr<Decoders> _decoders;  // made for the first picture
 };
 
 }  // namespace Platform

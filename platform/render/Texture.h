@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <utility>
 
 #include "platform/core/Object.h"
@@ -41,6 +42,11 @@ public:
               : _patches.push_back({corner, std::move(image)});
     }
 
+    /// Where the last pass that drew into it may have left colour, as a share of it; unknown unless that pass told.
+    /// Outside it the texture is clear.
+    const std::optional<Rect>& PaintedArea() const { return _paintedArea; }
+    void SetPaintedArea(const std::optional<Rect>& area) { _paintedArea = area; }
+
     /// For the device: what was written since it last asked.
     std::list<Patch> TakePatches() { return std::exchange(_patches, {}); }
 
@@ -49,6 +55,7 @@ private:
     Ref<Texture> _page;
     Vec2Int _corner;
     std::list<Patch> _patches;
+    std::optional<Rect> _paintedArea;
 };
 
 }  // namespace Platform

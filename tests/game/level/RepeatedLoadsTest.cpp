@@ -40,8 +40,7 @@ TEST(RepeatedLoads, FiftyLoadsOfALevelLeaveMemoryFlat) {
         held.push_back(LiveBytes());
     }
     const size_t settled = held[settlingLoads - 1];
-    EXPECT_LT(held.back(), settled + leeway)
-        << "after " << settlingLoads << " loads " << settled << " bytes, after " << loads << " " << held.back();
+    EXPECT_LT(held.back(), settled + leeway) << "bytes held after each load: " << testing::PrintToString(held);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "platform/app/Scenes.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/desktop/GlSurface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Compositor.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TestApp.h"
@@ -141,6 +143,36 @@ TEST(Drawing, TrimmingLosesNothingOfASpriteAtAnySize) {
     }
 }
 
+TEST(Drawing, APictureReadAheadServesItsFirstDrawingUnlessThatWantsItFiner) {
+    Studio studio("{use: Square}");
+    SpriteAtlas atlas;
+    atlas.SetScreenDensity(0.25f);
+    const auto pixelsOf = [](const SpriteAtlas::Region* region) {
+        return region->uv.Size() * Vec2(region->texture->Size());
+    };
+    const Ref<Sprite> disc = ContentLibrary::Load<Sprite>("probes/disc");
+    const Ref<Sprite> flag = ContentLibrary::Load<Sprite>("probes/flag");
+    atlas.Foresee(*disc);
+    atlas.Foresee(*flag);
+
+    EXPECT_EQ(atlas.Find(*disc, 0.25f), nullptr);
+    EXPECT_TRUE(atlas.DecodeMissing());
+    ASSERT_NE(atlas.Find(*disc, 0.25f), nullptr);
+    const Vec2 coarse = pixelsOf(atlas.Find(*disc, 0.25f));
+    EXPECT_EQ(atlas.Find(*disc, 2), nullptr);
+    EXPECT_TRUE(atlas.DecodeMissing());
+    ASSERT_NE(atlas.Find(*disc, 2), nullptr);
+    EXPECT_GT(pixelsOf(atlas.Find(*disc, 2)).x, 4 * coarse.x);
+
+    // Let go unseen after two changes of scene, the flag is still decoded when it is drawn at last.
+    atlas.Trim();
+    atlas.Trim();
+    EXPECT_EQ(atlas.Find(*flag, 1), nullptr);
+    EXPECT_TRUE(atlas.DecodeMissing());
+    EXPECT_NE(atlas.Find(*flag, 1), nullptr);
+    EXPECT_FALSE(atlas.DecodeMissing());
+}
+
 TEST(Drawing, ALineRepeatsItsSprite) {
     Studio studio(
         "{name: Road, LineRenderer: {points: [[0, 0], [3, 0], [5, 0]], widths: 1, sprite: probes/flag, tileLength: "
@@ -189,6 +221,9 @@ TEST(Drawing, CamerasThatShareATargetEachFilmTheirOwnPart) {
 
 TEST(Drawing, TheWindowShowsSharedFilmsThatFollowTheirModels) {
     Studio studio(R"(
+        {use: Square, at: [-2, 0], scale: 2, SpriteRenderer: {material: Filmed, cameraTextures: {RenTexture2D: Left}}},
+        {use: Square, at: [2, 0], scale: 2, SpriteRenderer: {material: Filmed, cameraTextures: {RenTexture2D: Right}}},
+        {use: Square, scale: 10, SpriteRenderer: {color: 0000FF, sortingOrder: -1}},
         {name: Left, at: [100, 0], Camera: {targetSize: [64, 64], orthographicSize: 1, layers: 8, sharesTarget: true}},
         {name: Right, at: [200, 0], Camera: {targetSize: [96, 96], orthographicSize: 1, layers: 9, sharesTarget: true}},
         {name: Red, at: [100.5, 0, 2], layer: 8, MeshRenderer: {solids: [{shape: Box, size: 1, color: FF0000}]}},
@@ -215,6 +250,39 @@ TEST(Drawing, TheWindowShowsSharedFilmsThatFollowTheirModels) {
     EXPECT_GT(filmOf("Right").At(72, 48).g, 200);
     EXPECT_EQ(filmOf("Right").At(24, 48).a, 0);
     EXPECT_GT(filmOf("Left").At(48, 32).r, 200);
+
+    // The screen of the next frame shows the films of those turns.
+    studio.app.Frames(1);
+    EXPECT_EQ(Snapshot().At({{-1.5, 0}, {-2.5, 0}, {2.5, 0}, {1.5, 0}}), "rbgb");
+}
+
+TEST(Drawing, AShaderOverAFilmRunsOnlyNearWhatWasFilmed) {
+    // "Near" colours every pixel that it runs on, so that the green shows where it ran.
+    Studio studio(R"(
+        {use: Square, at: [-2, 0], scale: 2, SpriteRenderer: {material: Near, cameraTextures: {RenTexture2D: Left}}},
+        {use: Square, at: [2, 0], scale: 2, SpriteRenderer: {material: Near, cameraTextures: {RenTexture2D: Right}}},
+        {use: Square, at: [0, -3], SpriteRenderer: {material: Near}},
+        {use: Square, scale: 10, SpriteRenderer: {color: 0000FF, sortingOrder: -1}},
+        {name: Left, at: [100, 0], Camera: {targetSize: [64, 64], orthographicSize: 1, layers: 8, sharesTarget: true}},
+        {name: Right, at: [200, 0], Camera: {targetSize: [96, 96], orthographicSize: 1, layers: 9, sharesTarget: true}},
+        {name: Red, at: [99.5, 0.5, 2], layer: 8, MeshRenderer: {solids: [{shape: Box, size: 0.5, color: FF0000}]}},
+        {name: Green, at: [200.5, -0.5, 2], layer: 9, MeshRenderer: {solids: [{shape: Box, size: 0.5, color: 00FF00}]}})",
+                  {{"shaders/Everywhere.glsl", "vec4 Shade() { return vec4(0, 1, 0, 1); }"},
+                   {"assets/materials/Near.yaml",
+                    "{class: Material, shader: Everywhere, fillsRectangle: true, fillsAround: {RenTexture2D: 0.05}}"}});
+    const auto nearLeftAndRight = [] {
+        return Snapshot().At(
+            {{-2.5, 0.5}, {-1.5, -0.5}, {-2.5, -0.5}, {-1.5, 0.5}, {2.5, 0.5}, {1.5, -0.5}, {2.5, -0.5}, {1.5, 0.5}});
+    };
+
+    // Each about its own box, wherever its film lies in the shared texture; without a film, everywhere.
+    EXPECT_EQ(nearLeftAndRight(), "gbbbbbgb");
+    EXPECT_EQ(Snapshot().At({{-0.45, -3.45}, {0.45, -2.55}}), "gg");
+
+    // It follows the box, and where nothing is filmed it runs nowhere.
+    studio.app.Find("Red")->SetPosition({100.5, -0.5, 2});
+    studio.app.Find("Green")->SetActive(false);
+    EXPECT_EQ(nearLeftAndRight(), "bgbbbbbb");
 }
 
 TEST(Drawing, PostProcessingShadesTheCornersOfTheWorldOnly) {
