@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/common/audio/AudioManager.h"
+#include <fmt/core.h>
+
 #include "engine/common/localization/LocalizationManager.h"
 #include "game/level/QuorvelLevel.h"
+#include "game/level/Sounds.h"
 #include "game/level/start/BlackRect.h"
 #include "game/level/start/Briefing.h"
 #include "game/level/start/StartButton.h"
 #include "game/level/tooltip/Tooltip.h"
 #include "platform/content/Schema.h"
-#include "platform/core/Log.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -124,11 +125,7 @@ void DialogsUI::Display(Dialog& dialog) {
     Dispatch(DialogEvent(DialogEventType::Show, _dialogIndex));
     _showedDialogs.emplace_back(&dialog);
     Tooltip::Instance()->Hide();
-    if (_sound) {
-        AudioManager::Instance()->PlaySound(_sound);
-    } else {
-        Log::Error("Dialog sound is null {}", Owner().Name());
-    }
+    PlaySoundOr(_sound, fmt::format("Dialog sound is null {}", Owner().Name()));
 }
 
 void DialogsUI::Hide() {

@@ -1,7 +1,8 @@
-#include "engine/common/audio/AudioManager.h"
+#include <fmt/core.h>
+
 #include "game/Namespaces.h"
+#include "game/level/Sounds.h"
 #include "platform/content/Schema.h"
-#include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Quorvel {
@@ -13,12 +14,7 @@ public:
 
 private:
     void HandlePointerClick(const PointerEvent&) override {
-        Ref<AudioManager> manager = AudioManager::Instance();
-        if (!_audioData || !manager) {
-            Log::Error("audioData is null {}", Owner().Path());
-            return;
-        }
-        manager->PlaySound(_audioData);
+        PlaySoundOr(_audioData, fmt::format("audioData is null {}", Owner().Path()));
     }
 
     Ref<AudioData> _audioData;

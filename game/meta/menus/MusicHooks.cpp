@@ -1,10 +1,11 @@
 #include "engine/common/audio/AudioManager.h"
 #include "engine/common/audio/SceneMusic.h"
 #include "game/Namespaces.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/content/Schema.h"
 #include "platform/scene/World.h"
 
-// What buttons and scenes ask of the music.
+// What buttons and scenes ask of the music and the sound.
 
 namespace Quorvel {
 
@@ -61,5 +62,12 @@ private:
 };
 
 REGISTER_CLASS(CustomSceneMusic);
+
+/// Turns the sound back on when its scene comes.
+class SoundEnable final : public Behaviour {
+    void HandleEnabled() override { AudioListener::SetVolume(1); }
+};
+
+REGISTER_CLASS(SoundEnable);
 
 }  // namespace Quorvel

@@ -1,48 +1,15 @@
 #include "game/Namespaces.h"
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioListener.h"
 #include "platform/content/Schema.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Gizmos.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Behaviour.h"
 
-// Aids for authors and testers, and the last small pieces of dressing. The two keys act in every build.
+// What helps an author place and check a level's dressing.
 
 namespace Quorvel {
 namespace {
-
-/// Shows or hides the decorative particles of a level at each press of F2.
-class DecorativeParticles final : public Behaviour {
-public:
-    static void Describe(Schema<DecorativeParticles>& schema) {
-        schema.Field("particlesContainer", &DecorativeParticles::particlesContainer).Required();
-    }
-
-private:
-    void HandleFrame() override {
-        if (Input::WasPressed(Key::F2) && particlesContainer) {
-            particlesContainer->SetActive(!particlesContainer->ActiveSelf());
-        }
-    }
-
-    Ref<SceneObject> particlesContainer;
-};
-
-/// Plays the fort's solved riddle at each press of A.
-class FortEpic final : public Behaviour {
-    void HandleStarted() override { animator = Owner().Get<Animator>(); }
-
-    void HandleFrame() override {
-        if (Input::WasPressed(Key::A) && animator) {
-            animator->Play("riddle done");
-        }
-    }
-
-    Ref<Animator> animator;
-};
 
 /// Draws a line between two points, which the author can move.
 class LineRendererEditor final : public Behaviour {
@@ -92,11 +59,6 @@ private:
     float radius = 0;
 };
 
-/// Turns the sound back on when its scene comes.
-class SoundEnable final : public Behaviour {
-    void HandleEnabled() override { AudioListener::SetVolume(1); }
-};
-
 /// A list of pictures for the level designer's reference.
 class ScriptableSpriteList final : public Asset {
 public:
@@ -107,11 +69,8 @@ public:
     std::vector<Ref<Sprite>> SpriteList;
 };
 
-REGISTER_CLASS(DecorativeParticles);
-REGISTER_CLASS(FortEpic);
 REGISTER_CLASS(LineRendererEditor);
 REGISTER_CLASS(CircleGizmo);
-REGISTER_CLASS(SoundEnable);
 REGISTER_CLASS(ScriptableSpriteList);
 
 }  // namespace
