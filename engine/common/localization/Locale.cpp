@@ -17,6 +17,23 @@ std::string_view TakeUntil(std::string_view& text, std::string_view ends) {
     return taken;
 }
 
+/// Calls `read(key, text, rest)` for each line of the form `key;text[;rest]`.
+template <class Read>
+void ReadDefinitions(std::string_view text, Read read) {
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
+    while (!text.empty()) {
+        std::string_view line = TakeUntil(text, "\r\n");
+        if (line.starts_with(';') || line.find(';') == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view key = TakeUntil(line, ";");
+        const std::string_view definition = TakeUntil(line, ";");
+        read(key, definition, line);
+    }
+}
+
 }  // namespace
 
 std::filesystem::path TableFileOf(SystemLanguage language) {
@@ -25,25 +42,27 @@ std::filesystem::path TableFileOf(SystemLanguage language) {
 }
 
 StringTable ParseStringTable(std::string_view text) {
-    if (text.starts_with(ByteOrderMark)) {
-        text.remove_prefix(ByteOrderMark.size());
-    }
     StringTable strings;
     std::string duplicates;
-    while (!text.empty()) {
-        std::string_view line = TakeUntil(text, "\r\n");
-        if (line.starts_with(';') || line.find(';') == std::string_view::npos) {
-            continue;
+    ReadDefinitions(text, [&](std::string_view key, std::string_view definition, std::string_view) {
+        if (!strings.try_emplace(std::string(key), definition).second) {
+            duplicates += std::string(key) + "; ";
         }
-        std::string key(TakeUntil(line, ";"));
-        if (!strings.try_emplace(key, TakeUntil(line, ";")).second) {
-            duplicates += key + "; ";
-        }
-    }
+    });
     if (!duplicates.empty()) {
         Log::Error("Duplicates found: {}", duplicates);
     }
     return strings;
+}
+
+std::vector<std::string> KeysOfCutTexts(std::string_view text) {
+    std::vector<std::string> keys;
+    ReadDefinitions(text, [&](std::string_view key, std::string_view, std::string_view rest) {
+        if (rest.find_first_not_of(" \t;") != std::string_view::npos) {
+            keys.emplace_back(key);
+        }
+    });
+    return keys;
 }
 
 }  // namespace Vorlune::Common

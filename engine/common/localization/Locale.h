@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Namespaces.h"
 #include "platform/core/SystemLanguage.h"
@@ -29,6 +30,9 @@ using StringTable = std::map<std::string, std::string, std::less<>>;
 /// Reads lines of the form `key;text`. A text ends at the next semicolon; nothing is trimmed or quoted, and other lines
 /// are skipped. Of two definitions of a key the first holds, and the key is logged.
 StringTable ParseStringTable(std::string_view text);
+
+/// The keys of the lines that go on after the semicolon that ends their text: a semicolon in the text cuts it short.
+std::vector<std::string> KeysOfCutTexts(std::string_view text);
 
 /// The texts and pictures of one language.
 class Locale {

@@ -17,7 +17,12 @@ void CheckTables(ContentLibrary& library, Symbols& symbols, std::vector<std::str
     for (SystemLanguage language : TranslatedLanguages) {
         std::optional<StringTable>& table = tables[TableFileOf(language)];
         if (auto file = library.FindFile(TableFileOf(language))) {
-            table = ParseStringTable(Files::Read(*file));
+            const std::string text = Files::Read(*file);
+            table = ParseStringTable(text);
+            for (const std::string& key : KeysOfCutTexts(text)) {
+                mistakes.push_back(fmt::format("{}: the text '{}' holds a semicolon, which ends it",
+                                               TableFileOf(language).string(), key));
+            }
             for (const auto& [key, text] : *table) {
                 keys.insert(key);
                 symbols.Declare(LocalizationKey, key);

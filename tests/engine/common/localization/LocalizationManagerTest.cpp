@@ -12,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using Manager = LocalizationManager;
 
 TestApp::Options WithTables(PlatformKind platform = PlatformKind::Linux) {
@@ -83,15 +84,19 @@ TEST(LocalizationManager, AnUnreadableTableChangesNothingExceptOnAndroid) {
     }
 }
 
-TEST(StringTable, TheContentCheckFindsAKeyThatOneLanguageLacks) {
+TEST(StringTable, TheContentCheckFindsAKeyThatOneLanguageLacksAndATextThatASemicolonCuts) {
     TestApp::ContentFiles files;
     for (SystemLanguage language : TranslatedLanguages) {
-        files[TableFileOf(language)] = language == SystemLanguage::Czech ? "yes;" : "yes;\nrare;";
+        files[TableFileOf(language)] = language == SystemLanguage::Czech    ? "yes;\nsoon;a;"
+                                       : language == SystemLanguage::French ? "yes;\nrare;\nsoon;a; b;"
+                                                                            : "yes;\nrare;\nsoon;a;";
     }
     TestApp app(TestApp::Options{files});
     std::vector<std::string> mistakes = CheckContent(ContentLibrary::Get()).mistakes;
     std::erase_if(mistakes, [](const std::string& mistake) { return !mistake.starts_with("Localization/"); });
-    EXPECT_THAT(mistakes, ElementsAre("Localization/Czech/locale.csv: there is no text 'rare'"));
+    EXPECT_THAT(mistakes,
+                UnorderedElementsAre("Localization/French/locale.csv: the text 'soon' holds a semicolon, which ends it",
+                                     "Localization/Czech/locale.csv: there is no text 'rare'"));
 }
 
 }  // namespace
