@@ -4,7 +4,6 @@
 #include "game/objects/Effects.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Schema.h"
-#include "platform/core/Log.h"
 
 namespace Quorvel {
 
@@ -21,6 +20,12 @@ void CombinationLock::Describe(Schema<CombinationLock>& schema) {
         });
     schema.Field("resource", &CombinationLock::resource).Required();
     schema.Field("switchers", &CombinationLock::switchers);
+    schema.Field("runes", &CombinationLock::runes).Check([](CombinationLock& self, const Node& written) {
+        if (!self.runes.empty() && self.runes.size() != wheelCount) {
+            written.Expected("a picture for each of the three wheels");
+        }
+    });
+    schema.Field("runeSprites", &CombinationLock::runeSprites);
     schema.Field("animator", &CombinationLock::animator).Required();
 }
 
@@ -29,12 +34,14 @@ void CombinationLock::ChangeNumber(Ref<NumberSwitcher> switcher, int num) {
     if (wheel >= std::min(wheelCount, switchers.size())) {
         return;
     }
-    animator->Play(fmt::format("wheel {} rotate {}", wheel + 1, num));
+    // Each wheel sets its own picture: several may report in one frame, as they all do when the level starts.
+    if (wheel < runes.size() && num >= 0 && static_cast<size_t>(num) < runeSprites.size()) {
+        runes[wheel]->SetSprite(runeSprites[num]);
+    }
     solved[wheel] = num == combination[wheel];
     if (std::ranges::all_of(solved, std::identity())) {
         AddOne(resource);
         animator->Play("riddle done");
-        Log::Error("SOLVED");
     }
     ChangeNumberHandler.Raise();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/game/resources/ResourceValue.h"
 #include "game/objects/TriggeredLevelObject.h"
 #include "platform/core/Hook.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Quorvel {
 
@@ -28,6 +30,8 @@ private:
     std::vector<int> combination;
     Ref<Resource> resource;
     std::vector<Ref<NumberSwitcher>> switchers;
+    std::vector<Ref<SpriteRenderer>> runes;  // one for each wheel, in the wheels' order
+    std::vector<Ref<Sprite>> runeSprites;    // one for each number that a wheel can show
     Ref<Animator> animator;
     std::array<bool, wheelCount> solved{};
 };

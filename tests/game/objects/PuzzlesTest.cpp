@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/game/objects/LevelObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/game/objects/ObjectCases.h"
+#include "tests/support/TestGame.h"
 
 namespace Quorvel {
 namespace {
@@ -17,6 +20,28 @@ TEST(Puzzles, TheLockOpensWheneverItsWheelsAreRight) {
     ObjectLevel(objects).Play(
         "set W1 B; amount Wood = 0; set W2 B; amount Wood = 1; set W4 B; amount Wood = 1; set W1 A; off W1; on W1;"
         "amount Wood = 2; set W3 B; amount Wood = 2");
+}
+
+TEST(Puzzles, EachWheelOfTheRuneLockShowsItsOwnRune) {
+    // The three wheels report their first runes in one frame, as they do when a level starts.
+    TestGame game({.objects = "[{use: CombinationLock, name: Lock, at: [0, 3], with: {combination: [3, 3, 3], wheels: "
+                              "[W1, W2, W3]}}, {use: LockWheel, name: W1, at: [-4, 0], with: {lock: Lock}, "
+                              "NumberSwitcher: {startNum: 1}}, {use: LockWheel, name: W2, at: [-2, 0], with: {lock: "
+                              "Lock}, NumberSwitcher: {startNum: 2}}, {use: LockWheel, name: W3, at: [0, 0], with: "
+                              "{lock: Lock}, NumberSwitcher: {startNum: 0}}]"});
+    auto runes = [&] {
+        std::string shown;
+        for (std::string_view rune : {"Rune 1", "Rune 2", "Rune 3"}) {
+            shown += game.Get<SpriteRenderer>(fmt::format("Lock/Shape/{}", rune))->GetSprite()->Name() + " ";
+        }
+        return shown;
+    };
+    game.Start();
+    EXPECT_EQ(runes(), "locks/rune-1 locks/rune-2 locks/rune-0 ");
+
+    game.ClickOn("W2");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<LevelObject>("W2")->CurrentStateName() == "Turned"; }));
+    EXPECT_EQ(runes(), "locks/rune-1 locks/rune-3 locks/rune-0 ");
 }
 
 TEST(Puzzles, TheBeamFollowsTheGems) {
