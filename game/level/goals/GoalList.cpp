@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/common/localization/LocalizationManager.h"
 #include "engine/game/resources/ResourceValueTrigger.h"
 #include "game/level/QuorvelLevel.h"
@@ -5,7 +7,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Schema.h"
-#include "platform/core/Log.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -18,10 +19,11 @@ public:
     static void Describe(Schema<LevelGoalUI>& schema) {
         schema.Field("completeSound", &LevelGoalUI::_completeSound);
         schema.Field("icon", &LevelGoalUI::_icon);
+        schema.Field("words", &LevelGoalUI::_description).Required();
+        schema.Field("count", &LevelGoalUI::_count);
     }
 
     void SetLevelCondition(LevelGoal& goal) {
-        _description = Owner().GetInChildren<Text>();
         _levelCondition = &goal;
         if (_icon && goal.GetSprite()) {
             _icon->SetSprite(goal.GetSprite());
@@ -36,14 +38,19 @@ private:
     void UpdateText() {
         const LevelGoal& goal = *_levelCondition;
         std::string text = LocalizationManager::GetString(goal.GoalDescription());
+        std::string count;
         if (goal.IsCounted()) {
-            text = fmt::format("{} ({}/{})", text, goal.CurrentCount(), goal.NeededCount());
+            count = fmt::format("{}/{}", goal.CurrentCount(), goal.NeededCount());
         } else if (Ref<ResourceValueTrigger> stock = goal.StockTrigger()) {
-            text = fmt::format("{} ({}/{})", text, Level::Instance()->GetResourceCount(stock->GetResource()),
-                               stock->ResourceCount());
+            count =
+                fmt::format("{}/{}", Level::Instance()->GetResourceCount(stock->GetResource()), stock->ResourceCount());
+        }
+        if (_count) {
+            _count->SetText(count);
+        } else if (!count.empty()) {
+            text = fmt::format("{} ({})", text, count);
         }
         _description->SetText(text);
-        Log::Info("{} called set text: {} result", Owner().Name(), text);
     }
 
     void UpdateGoal() { Owner().Get<Animator>()->SetBool("GoalComplete", _levelCondition->IsComplete()); }
@@ -61,8 +68,8 @@ private:
 
     Ref<AudioData> _completeSound;
     Ref<Picture> _icon;
-
     Ref<Text> _description;
+    Ref<Text> _count;  // a column of its own at the end of the line; without it, the count follows the words
     Ref<LevelGoal> _levelCondition;
 };
 

@@ -5,7 +5,8 @@
 
 namespace Quorvel {
 
-/// Sets the pop-up's buttons on a circle, clockwise from the top. A task that has no button leaves a gap at the end.
+/// Sets the pop-up's buttons on a circle, clockwise and even on either side of the upright, so that none stands
+/// straight below the centre, over the object. A task that has no button leaves a gap at the end.
 class CircleLayoutGroup final : public Behaviour {
 public:
     static void Describe(Schema<CircleLayoutGroup>& schema) {
@@ -17,12 +18,13 @@ private:
     void HandleDisabled() override { ContextMenu::OnMenuShow.Remove(this); }
 
     void ShowMenu(int count) {
-        int degrees = 450;
+        const float step = 360.0f / static_cast<float>(count);
+        float degrees = 90 + step * static_cast<float>(count - 1) / 2;
         for (const Ref<SceneObject>& button : Owner().Children()) {
             if (button->ActiveSelf()) {
-                const float angle = glm::radians(static_cast<float>(degrees));
+                const float angle = glm::radians(degrees);
                 button->SetLocalPosition(Vec3(std::cos(angle), std::sin(angle), 0) * distanceFromCenter);
-                degrees -= 360 / count;
+                degrees -= step;
             }
         }
     }

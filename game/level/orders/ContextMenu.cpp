@@ -90,6 +90,7 @@ void ContextMenu::Describe(Schema<ContextMenu>& schema) {
             written.Fail("expected four margins: left, right, top, bottom");
         }
     });
+    schema.Field("height", &ContextMenu::height);
     schema.Field("contextMenuButtons", &ContextMenu::contextMenuButtons);
     schema.Field("baseTag", &ContextMenu::_baseTag).Required();
     schema.Field("unitsBases", &ContextMenu::unitsBases);
@@ -217,7 +218,7 @@ void ContextMenu::OrderOnlyTask(Ref<LevelObject> levelObject, Ref<Task> task, bo
 
 void ContextMenu::Show(Ref<LevelObject> levelObject) {
     Dispatch(ContextMenuEvent(ContextMenuEventType::Show, &Owner()));
-    PlaceOver(Owner(), levelObject->Owner().Position() + OneUnitUp);
+    PlaceOver(Owner(), levelObject->Owner().Position() + Vec3(0, height, 0));
     for (const Ref<Task>& task : levelObject->CurrentState()->Tasks()) {
         if (task && Level::Instance()->IsTaskAllowed(task)) {
             Ref<SceneObject> item =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/common/events/EventManager.h"
+#include "engine/game/tasks/Task.h"
 #include "game/editions/FixUIPellam.h"
 #include "game/level/marks/Placement.h"
 #include "platform/content/Instantiate.h"
@@ -13,8 +14,22 @@ namespace Quorvel {
 
 REGISTER_CLASS(ProgressDrawer);
 
+void WorkerBar::Describe(Schema<WorkerBar>& schema) {
+    schema.Field("workerResource", &WorkerBar::workerResource).Required();
+    schema.Field("sprite", &WorkerBar::sprite).Required();
+    schema.Key("workerResource");
+    schema.Shorthand("sprite");
+}
+
+void TaskBar::Describe(Schema<TaskBar>& schema) {
+    schema.Field("tasks", &TaskBar::tasks).Required();
+    schema.Field("sprite", &TaskBar::sprite).Required();
+}
+
 void ProgressDrawer::Describe(Schema<ProgressDrawer>& schema) {
     schema.Field("progressPrefab", &ProgressDrawer::progressPrefab).Required();
+    schema.Field("workerBars", &ProgressDrawer::workerBars);
+    schema.Field("taskBars", &ProgressDrawer::taskBars);
     schema.Field("waitingUnits", &ProgressDrawer::waitingUnits);
 }
 
@@ -48,7 +63,30 @@ void ProgressDrawer::OnWorkComponentEvent(const WorkComponentEvent& event) {
     }
     Ref<WorkProgress> bar = CreateBar();
     Place(*bar, *levelObject);
+    if (Ref<Sprite> look = Look(*work)) {
+        bar->SetFrame(look);
+    }
     bar->Show(work);
+}
+
+Ref<Sprite> ProgressDrawer::Look(const WorkComponent& work) const {
+    const QueuedTask& order = work.CurrentTask();
+    if (!order) {
+        return nullptr;
+    }
+    for (const TaskBar& each : taskBars) {
+        if (std::ranges::count(each.tasks, order->GetTask()) > 0) {
+            return each.sprite;
+        }
+    }
+    for (const TaskCost& cost : order->GetTask()->TaskCostsNew()) {
+        for (const WorkerBar& each : workerBars) {
+            if (each.workerResource == cost.GetResource()) {
+                return each.sprite;
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool ProgressDrawer::DeservesBar(const WorkComponent& work) const {

@@ -24,6 +24,9 @@ public:
 
     void Hide();
 
+    /// The picture of the bar itself, in place of the template's.
+    void SetFrame(Ref<Sprite> frame) { _image1->SetSprite(frame); }
+
     Ref<ProgressDrawer> progressDrawer;
 
 private:

@@ -2,12 +2,17 @@
 
 #include "engine/common/localization/LocalizationManager.h"
 #include "game/level/orders/ContextMenu.h"
+#include "game/level/orders/ContextMenuItem.h"
 #include "game/level/orders/OrderEvents.h"
 #include "game/level/tutorial/TutorialCues.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/Box.h"
 #include "tests/game/level/OrdersLevel.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/TestGame.h"
 
 namespace Quorvel {
 
@@ -148,10 +153,11 @@ TEST(ContextMenu, ThePopUpOffersTheAllowedTasksOnACircle) {
     level.Click("Hut");
     const std::vector<Ref<SceneObject>> buttons = level.ShownIn("OrderMenu/Buttons");
     ASSERT_EQ(buttons.size(), 2);
-    const Vec2 top = buttons[0]->LocalPosition();
+    // Three tasks stand at the lower left, the top and the lower right; the one that is not allowed leaves a gap.
+    const Vec2 first = buttons[0]->LocalPosition();
     const Vec2 next = buttons[1]->LocalPosition();
-    EXPECT_NEAR(glm::degrees(std::atan2(top.y, top.x)), 90, 0.01);
-    EXPECT_NEAR(glm::degrees(std::atan2(next.y, next.x)), -30, 0.01);
+    EXPECT_NEAR(glm::degrees(std::atan2(first.y, first.x)), -150, 0.01);
+    EXPECT_NEAR(glm::degrees(std::atan2(next.y, next.x)), 90, 0.01);
 
     level.player.ClickAt(buttons[0]->Position());
     EXPECT_EQ(level.TooltipText(), Said("no_resources"));
@@ -178,7 +184,30 @@ TEST(ContextMenu, ThePopUpStaysOnTheScreen) {
     level.Click("Hut");
     const Rect menu = level.Get<Box>("OrderMenu")->ScreenRect();
     EXPECT_NEAR(menu.max.y, level.player.PointOf("Canvas", {1, 970 / 1080.0f}).y, 0.1);
-    EXPECT_EQ(level.ShownIn("OrderMenu/Buttons").size(), 2);
+    const std::vector<Ref<SceneObject>> buttons = level.ShownIn("OrderMenu/Buttons");
+    ASSERT_EQ(buttons.size(), 2);
+    // Two stand level, to the left and the right.
+    EXPECT_NEAR(buttons[0]->LocalPosition().y, 0, 0.01);
+    EXPECT_NEAR(buttons[0]->LocalPosition().x, -buttons[1]->LocalPosition().x, 0.01);
+    EXPECT_LT(buttons[0]->LocalPosition().x, 0);
+}
+
+TEST(ContextMenu, TheCartsChoicesAndTheCloseButtonLeaveTheCartInSight) {
+    TestGame game({.objects = "[{use: Cart, name: Cart, at: [0, -1]}]"});
+    game.Start();
+    game.ClickOn("Cart");
+    const Rect bounds = game.Get<Collider2D>("Cart")->Bounds();
+    const Rect cart{Vec2(Camera::Main()->WorldToScreenPoint(Vec3(bounds.min, 0))),
+                    Vec2(Camera::Main()->WorldToScreenPoint(Vec3(bounds.max, 0)))};
+    std::vector<Ref<SceneObject>> shown{game.Find("OrderMenu/Close")};
+    for (const Ref<ContextMenuItem>& item : World::FindAll<ContextMenuItem>()) {
+        shown.push_back(&item->Owner());
+    }
+    ASSERT_EQ(shown.size(), 3);
+    for (const Ref<SceneObject>& element : shown) {
+        ASSERT_TRUE(element->ActiveInHierarchy()) << element->Name();
+        EXPECT_FALSE(element->Get<Box>()->ScreenRect().Overlaps(cart)) << element->Name();
+    }
 }
 
 TEST(ContextMenu, AMouseTakesOnlyItsOwnTaskAndTheTutorialHearsOfRefusedClicksToo) {

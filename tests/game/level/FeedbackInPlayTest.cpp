@@ -3,8 +3,10 @@
 #include "engine/game/tasks/TaskManager.h"
 #include "game/level/bonuses/BonusButton.h"
 #include "game/level/counters/ResourceValueDrawerItem.h"
+#include "game/level/progress/WorkProgress.h"
 #include "game/level/tooltip/TaskText.h"
 #include "platform/scene/World.h"
+#include "platform/ui/graphics/Picture.h"
 #include "tests/support/TestGame.h"
 
 namespace Quorvel {
@@ -22,6 +24,28 @@ TEST(FeedbackInPlay, ATutorialStepLetsOnlyItsOwnTasksBeOrdered) {
     EXPECT_EQ(TaskManager::Instance()->TasksQueue().size(), 0);
     game.ClickOn("WoodPile");
     EXPECT_EQ(TaskManager::Instance()->TasksQueue().size(), 1);
+}
+
+TEST(FeedbackInPlay, TheBarOfWorkShowsWhatIsDoneAndWhoDoesIt) {
+    TestGame game({.objects = "[{use: DruidHut, at: [-5, 0], with: {state: Done}}, {use: FallenLog, at: [-3, 0]}, "
+                              "{use: Tentacles, at: [-1, 0]}, {use: Sawmill, at: [1, 0]}]",
+                   .config = "{onLevelResources: {Food: 20, Wood: 20, Iron: 20}}"});
+    game.Start();
+    auto barFor = [&](std::string_view object) {
+        EXPECT_TRUE(game.RunUntil([] { return World::FindAll<WorkProgress>().empty(); })) << object;
+        game.ClickOn(object);
+        std::string shown;
+        EXPECT_TRUE(game.RunUntil([&] {
+            for (const Ref<WorkProgress>& bar : World::FindAll<WorkProgress>()) {
+                shown = bar->Owner().GetInChildren<Picture>()->GetSprite()->Name();
+            }
+            return !shown.empty();
+        })) << object;
+        return shown;
+    };
+    EXPECT_EQ(barFor("FallenLog"), "hud/object-bar-chop");
+    EXPECT_EQ(barFor("Tentacles"), "hud/object-bar-druid");
+    EXPECT_EQ(barFor("Sawmill"), "hud/object-bar");
 }
 
 TEST(FeedbackInPlay, AnActiveBonusDoublesTheGainsThatFiguresShow) {

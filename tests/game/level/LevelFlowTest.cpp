@@ -59,7 +59,8 @@ TEST(LevelFlow, TheClockWaitsForTheClickAndTheBriefingShowsTheGoalsThatFit) {
 
     game.Start();
     QuorvelLevel::Current()->AddResources(ContentLibrary::Load<Resource>("Food"), 2.5f);
-    EXPECT_EQ(game.TextOf("goal4"), "Store food (2.5/4)");
+    EXPECT_EQ(game.TextOf("goal4/Words"), "Store food");
+    EXPECT_EQ(game.TextOf("goal4/Count"), "2.5/4");
     EXPECT_GT(Level::Instance()->CurrentLevelTime(), 0);
     EXPECT_EQ(CurrentWindow(), "");
 }
@@ -119,7 +120,7 @@ TEST(PauseMenu, ARestartedLevelPlaysLikeItsFirstStart) {
     std::vector<float> times;
     for (int start = 0; start < 3; ++start) {
         game.Start();
-        EXPECT_EQ(game.TextOf("goal0"), "Store food (0/4)");
+        EXPECT_EQ(game.TextOf("goal0/Count"), "0/4");
         game.ClickOn("FoodPile");
         ASSERT_TRUE(game.RunUntil([&] { return game.Count("Food") == 3; }));
         times.push_back(Level::Instance()->CurrentLevelTime());
