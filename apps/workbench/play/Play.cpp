@@ -121,6 +121,8 @@ bool Steps(Player& player, const std::filesystem::path& script, std::optional<in
             player.Type(rest);
         } else if (verb == "wait") {
             player.WaitUntil([] { return false; }, std::stof(rest));
+        } else if (verb == "shot") {
+            player.Shoot(rest);
         } else if (verb == "win") {
             starsWanted = std::stoi(rest);
             done = player.WaitUntil([&] { return player.HasWon(); }, patienceSeconds);

@@ -101,11 +101,13 @@ public:
     /// Waits for the win window, if there is to be one, and prints how it went. Gives the stars in the saved profile.
     std::optional<int> Report();
 
+    /// Into the folder for pictures, if there is one, named after the scene, the count and `what`.
+    void Shoot(std::string_view what);
+
 private:
     void Frame();
     void ClickOn(Ref<SceneObject> object, const std::string& what);
     void ClickAt(Vec2 screen, const std::string& what);
-    void Shoot(std::string_view what);
     void AttendToTheGame();
 
     Setup& _setup;
