@@ -51,6 +51,7 @@ void Camera::Describe(Schema<Camera>& schema) {
     schema.Field("background", &Camera::_background);
     schema.Field("depth", &Camera::_depth);
     schema.Field("layers", &Camera::_layers);
+    schema.Field("stillUpTo", &Camera::_stillUpTo);
     schema.Field("targetSize", &Camera::_targetSize);
     schema.Field("postProcessing", &Camera::_postProcessing);
     schema.Field("sharesTarget", &Camera::_sharesTarget);

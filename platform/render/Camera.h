@@ -46,6 +46,10 @@ public:
     /// Whether it draws objects of this layer.
     bool Sees(int layer) const { return _layers.empty() || std::ranges::find(_layers, layer) != _layers.end(); }
 
+    /// The sorting layers up to this one change seldom: a camera on the screen keeps a picture of them, drawn again
+    /// only when what they draw changes.
+    std::optional<SortingLayer> StillUpTo() const { return _stillUpTo; }
+
     int Depth() const { return _depth; }
     Color Background() const { return _background; }
 
@@ -65,7 +69,8 @@ private:
     Color _background{0, 0, 0, 0};  // of the cameras on the screen, only the first paints its own
     int _depth = 0;
     std::vector<int> _layers;  // none listed is all of them
-    Vec2Int _targetSize;       // pixels
+    std::optional<SortingLayer> _stillUpTo;
+    Vec2Int _targetSize;  // pixels
     bool _postProcessing = false;
     bool _sharesTarget = false;
     mutable std::unique_ptr<Texture> _target;

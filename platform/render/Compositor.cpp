@@ -102,13 +102,21 @@ void Compositor::Draw(Texture* screen) {
         if (camera->SharesTarget()) {
             continue;
         }
-        Fill(camera);
         if (Texture* texture = camera->TargetTexture().Get()) {
+            Fill(camera);
             Submit(texture, camera->Background());
-        } else {
-            Submit(screen,
-                   std::exchange(painted, true) ? std::nullopt : std::optional(camera->Background().WithAlpha(1)));
+            continue;
         }
+        // Only the first camera on the screen paints all of it, and only a picture of all of it can be kept.
+        const std::optional<Color> background =
+            std::exchange(painted, true) ? std::nullopt : std::optional(camera->Background().WithAlpha(1));
+        const std::optional<SortingLayer> still = camera->StillUpTo();
+        if (background && still && still < SortingLayer::Interface && KeepStill(*camera, *still, *background)) {
+            Fill(camera, {static_cast<SortingLayer>(static_cast<int>(*still) + 1)}, &_still.Picture());
+        } else {
+            Fill(camera);
+        }
+        Submit(screen, background);
     }
 
     Fill(nullptr);
@@ -164,11 +172,27 @@ void Compositor::DecodeForAllPasses() {
     _atlas.DecodeMissing();
 }
 
-void Compositor::Fill(const Camera* camera) {
+void Compositor::Fill(const Camera* camera, SortingLayers layers, Texture* backdrop) {
     do {
         _list.Begin(camera ? camera->View() : Mat4(1), camera ? camera->PixelSize() : Screen::Size());
-        _stage.Draw(_list, camera);
+        if (backdrop) {
+            _list.AddBackdrop(*backdrop);
+        }
+        _stage.Draw(_list, camera, layers);
     } while (_atlas.DecodeMissing());
+}
+
+bool Compositor::KeepStill(const Camera& camera, SortingLayer upTo, const Color& background) {
+    Fill(&camera, {.last = upTo});
+    if (_still.Shows(camera.GetIdentity(), _list.Batches())) {
+        return true;
+    }
+    if (!StillPicture::CanStandFor(_list.Batches())) {
+        return false;
+    }
+    _still.Remember(camera.GetIdentity(), _list.Batches());
+    Submit(&_still.Picture(), background);
+    return true;
 }
 
 void Compositor::FillShared(const std::vector<const Camera*>& cameras, bool erasing) {
@@ -193,6 +217,9 @@ void Compositor::FillShared(const std::vector<const Camera*>& cameras, bool eras
 }
 
 void Compositor::Submit(Texture* target, std::optional<Color> background) {
+    if (target) {
+        target->MarkDrawnInto();
+    }
     GraphicsDevice::Get().Upload(_list.Batches());
     GraphicsDevice::Get().Draw({target, background, Time::Now()}, _list.Batches());
     _drawCalls += static_cast<int>(_list.Batches().All().size());

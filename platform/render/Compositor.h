@@ -5,6 +5,7 @@
 #include "platform/render/Gizmos.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Stage.h"
+#include "platform/render/StillPicture.h"
 
 namespace Platform {
 
@@ -34,13 +35,20 @@ public:
 
     /// Lets go of the last scene's pictures.
     void HandleSceneChanged(const std::string&) {
+        _still.Clear();
         _atlas.Trim();
         _sceneIsNew = true;
     }
 
 private:
     void Draw(Texture* screen);
-    void Fill(const Camera* camera);
+    /// Lists what the camera draws of these layers, over `backdrop` if there is one.
+    void Fill(const Camera* camera, SortingLayers layers = {}, Texture* backdrop = nullptr);
+
+    /// Whether the still picture shows the camera's layers up to `upTo` as they are now, once drawn again if need be.
+    /// They may be such that no picture can stand for them.
+    bool KeepStill(const Camera& camera, SortingLayer upTo, const Color& background);
+
     /// Erasing, what these cameras filmed before; else the whole target is to be cleared.
     void FillShared(const std::vector<const Camera*>& cameras, bool erasing = false);
     void Submit(Texture* target, std::optional<Color> background);
@@ -59,6 +67,7 @@ private:
     DebugInterface _debugInterface;
     SpriteAtlas _atlas;
     DrawList _list{_atlas};
+    StillPicture _still;
     int _drawCalls = 0;
     std::vector<Identity> _filmed;  // the cameras of the shared target, as the last drawing left them
     uint64_t _filmedInFrame = 0;

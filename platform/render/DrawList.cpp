@@ -164,6 +164,13 @@ void DrawList::AddSprite(const Paint& paint, const Rect& rect) {
     AddPlaced(BatchFor(state, placement.BoundsOf(trimmed)), placement, trimmed);
 }
 
+void DrawList::AddBackdrop(Texture& picture) {
+    const Rect& target = _clips.front();
+    _batcher.Cover();
+    const Placement placement(Mat4(1), {.texture = &picture, .tint = {1, 1, 1, 1}});
+    AddPlaced(BatchFor({.texture = &picture, .clip = target, .opaque = true}, target), placement, Quad(target));
+}
+
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {
     AddPolygons(paint, vertices, 4);
 }

@@ -45,6 +45,9 @@ public:
     /// are left out.
     void AddSprite(const Paint& paint, const Rect& rect);
 
+    /// Starts the pass with this picture of the target's size, pixel for pixel over the whole of it.
+    void AddBackdrop(Texture& picture);
+
     /// Four vertices each, in order around the quad.
     void AddQuads(const Paint& paint, std::span<const Vertex> vertices);
 

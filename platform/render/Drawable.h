@@ -13,6 +13,14 @@ class DrawList;
 /// From back to front. A camera's post-processing leaves `Interface` alone.
 enum class SortingLayer { Background, Ground, Default, LevelObjects, Effects, Foreground, Interface };
 
+/// The sorting layers from `first` to `last`.
+struct SortingLayers {
+    SortingLayer first = SortingLayer::Background;
+    SortingLayer last = SortingLayer::Interface;
+
+    bool Hold(SortingLayer layer) const { return first <= layer && layer <= last; }
+};
+
 /// A place in a pass. Of two equal places, the one that joined the stage later is in front.
 struct DrawOrder {
     SortingLayer layer = SortingLayer::Default;

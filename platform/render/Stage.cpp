@@ -24,11 +24,12 @@ const SortingGroup* Stage::GroupOf(const SceneObject* object) {
     return nullptr;
 }
 
-void Stage::Draw(DrawList& list, const Camera* camera) {
+void Stage::Draw(DrawList& list, const Camera* camera, SortingLayers layers) {
     _ungrouped.clear();
     _members.clear();
     _drawables.ForEach([&](Drawable& drawable) {
-        if (const std::optional<DrawOrder> order = drawable.OrderIn(camera)) {
+        if (const std::optional<DrawOrder> order = drawable.OrderIn(camera);
+            order && (order->group || layers.Hold(order->layer))) {
             (order->group ? _members[order->group] : _ungrouped).push_back({*order, &drawable});
         }
     });

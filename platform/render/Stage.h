@@ -23,8 +23,9 @@ public:
     /// The nearest enabled group on the object or above it.
     static const SortingGroup* GroupOf(const SceneObject* object);
 
-    /// Draws the camera's pass from back to front; for null, the overlay.
-    void Draw(DrawList& list, const Camera* camera);
+    /// Draws the camera's pass from back to front, of the drawables in these layers; for null, the overlay. A group's
+    /// members go with it.
+    void Draw(DrawList& list, const Camera* camera, SortingLayers layers = {});
 
 private:
     friend class Camera;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <utility>
@@ -38,9 +39,17 @@ public:
         WritePremultiplied(corner, std::move(image));
     }
     void WritePremultiplied(Vec2Int corner, Image image) {
-        _page ? _page->WritePremultiplied(_corner + corner, std::move(image))
-              : _patches.push_back({corner, std::move(image)});
+        if (_page) {
+            _page->WritePremultiplied(_corner + corner, std::move(image));
+        } else {
+            _patches.push_back({corner, std::move(image)});
+            ++_revision;
+        }
     }
+
+    /// Counts the changes to its pixels, those of its page for a part: written, or drawn into by a pass.
+    uint64_t Revision() const { return _page ? _page->Revision() : _revision; }
+    void MarkDrawnInto() { _page ? _page->MarkDrawnInto() : void(++_revision); }
 
     /// Where the last pass that drew into it may have left colour, as a share of it; unknown unless that pass told.
     /// Outside it the texture is clear.
@@ -56,6 +65,7 @@ private:
     Vec2Int _corner;
     std::list<Patch> _patches;
     std::optional<Rect> _paintedArea;
+    uint64_t _revision = 0;
 };
 
 }  // namespace Platform

@@ -21,8 +21,8 @@ using testing::HasSubstr;
 
 /// A camera and `objects` on the real renderer. "Square" is a template one unit wide.
 struct Studio {
-    explicit Studio(std::string_view objects, TestApp::ContentFiles files = {})
-        : app(fmt::format("objects: [{{name: Camera, Camera: {{layers: 0}}}}, {}]", objects),
+    explicit Studio(std::string_view objects, TestApp::ContentFiles files = {}, std::string_view camera = "layers: 0")
+        : app(fmt::format("objects: [{{name: Camera, Camera: {{{}}}}}, {}]", camera, objects),
               WithSquare(std::move(files))) {
         app.screen.windowSize = {960, 540};
     }
@@ -128,6 +128,39 @@ TEST(Drawing, ShapesShareADrawCallUnlessAnotherLiesBetweenThem) {
     studio.app.Find("Last")->SetPosition({0.6, 0, 0});
     EXPECT_EQ(Snapshot().At({{0, 0}, {0.3, 0}}), "gb");
     EXPECT_EQ(Compositor::DrawCalls(), 3);
+}
+
+TEST(Drawing, AKeptPictureOfTheStillLayersShowsEachChangeToThem) {
+    Studio studio(R"(
+        {name: Backdrop, SpriteRenderer: {sprite: probes/backdrop, sortingLayer: Background}},
+        {use: Square, name: Patch, SpriteRenderer: {color: 0000FF, sortingLayer: Ground, material: Highlight}},
+        {use: Square, name: Walker, at: [2, 0], SpriteRenderer: {color: 00FF00}})",
+                  {}, "layers: 0, stillUpTo: Ground");
+    const auto drawn = [](std::initializer_list<Vec2> points) {
+        const std::string colours = Snapshot().At(points);
+        return std::pair(colours, Compositor::DrawCalls());
+    };
+    // The picture is drawn once, with calls of its own for the backdrop and the patch, and then stands for them.
+    EXPECT_EQ(drawn({{0, 0}, {2, 0}, {4, 0}}), std::pair(std::string("bgr"), 4));
+    EXPECT_EQ(drawn({{0, 0}, {2, 0}, {4, 0}}), std::pair(std::string("bgr"), 2));
+
+    // What moves in front is not in it.
+    studio.app.Find("Walker")->SetPosition({0, 0, 0});
+    EXPECT_EQ(drawn({{0, 0}, {2, 0}}), std::pair(std::string("gr"), 2));
+
+    // A change to the still layers draws it again.
+    studio.app.Find("Walker")->SetPosition({4, 0, 0});
+    studio.app.Get<SpriteRenderer>("Patch")->SetColor({1, 0, 1, 1});
+    EXPECT_EQ(drawn({{0, 0}, {4, 0}}), std::pair(std::string("mg"), 4));
+    studio.app.Find("Patch")->SetPosition({-2, 0, 0});
+    EXPECT_EQ(drawn({{0, 0}, {-2, 0}}), std::pair(std::string("rm"), 4));
+
+    // A shader at work may change with time: while it works, the layers are drawn as they are in every frame.
+    Material& own = studio.app.Get<SpriteRenderer>("Patch")->OwnMaterial();
+    own.SetFloat("_hl_value", 1);
+    EXPECT_EQ(drawn({{-2, 0}}).first, "w");
+    own.SetFloat("_hl_value", 0);
+    EXPECT_EQ(drawn({{-2, 0}}).first, "m");
 }
 
 TEST(Drawing, TrimmingLosesNothingOfASpriteAtAnySize) {

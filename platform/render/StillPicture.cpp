@@ -1,0 +1,51 @@
+#include "platform/render/StillPicture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Platform {
+
+namespace {
+
+static_assert(sizeof(BatchVertex) == 32, "vertices are compared byte for byte: they must have no padding");
+
+bool SameVertices(std::span<const BatchVertex> a, std::span<const BatchVertex> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+}  // namespace
+
+bool StillPicture::Shows(Identity camera, const Batcher& batches) const {
+    if (!_picture || camera != _camera || _picture->Size() != batches.TargetSize() ||
+        batches.All().size() != _batches.size() || !SameVertices(batches.Vertices(), _vertices)) {
+        return false;
+    }
+    return std::ranges::equal(batches.All(), _batches, [](const Batcher::Batch& now, const Batch& then) {
+        const Texture* texture = now.state.texture;
+        return now.state == then.state && (texture ? texture->GetIdentity() : Identity()) == then.texture &&
+               (!texture || texture->Revision() == then.revision) && now.indices == then.indices;
+    });
+}
+
+bool StillPicture::CanStandFor(const Batcher& batches) {
+    // A shader may change with time, and a mask or a depth leave more than colours for the layers in front.
+    return !batches.UsesDepthOrStencil() && std::ranges::none_of(batches.All(), [](const Batcher::Batch& batch) {
+        return batch.state.material != nullptr;
+    });
+}
+
+void StillPicture::Remember(Identity camera, const Batcher& batches) {
+    _camera = camera;
+    if (!_picture || _picture->Size() != batches.TargetSize()) {
+        _picture = std::make_unique<Texture>(batches.TargetSize());
+    }
+    _vertices.assign(batches.Vertices().begin(), batches.Vertices().end());
+    _batches.clear();
+    for (const Batcher::Batch& batch : batches.All()) {
+        const Texture* texture = batch.state.texture;
+        _batches.push_back({batch.state, texture ? texture->GetIdentity() : Identity(),
+                            texture ? texture->Revision() : 0, batch.indices});
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/render/Batcher.h"
+#include "platform/render/Texture.h"
+
+namespace Platform {
+
+/// What a camera's still layers drew, kept as a picture of the whole target. The ground and the roads of a level
+/// cover the screen and seldom change; a software device pays for every pixel of them in every frame, but for a
+/// picture of them only once.
+class StillPicture {
+public:
+    /// Whether the picture shows what these batches draw for this camera, to a target of their size.
+    bool Shows(Identity camera, const Batcher& batches) const;
+
+    /// Whether a picture can stand for these batches: they leave nothing behind but their colours, and they look the
+    /// same in every frame while their vertices and textures do.
+    static bool CanStandFor(const Batcher& batches);
+
+    /// Takes note of what is to be drawn into `Picture()`, which is made to fit.
+    void Remember(Identity camera, const Batcher& batches);
+
+    Texture& Picture() { return *_picture; }
+
+    /// Lets go of the picture and its memory.
+    void Clear() { *this = {}; }
+
+private:
+    struct Batch {
+        BatchState state;
+        Identity texture;
+        uint64_t revision = 0;
+        std::vector<uint32_t> indices;
+    };
+
+    Identity _camera;
+    std::unique_ptr<Texture> _picture;
+    std::vector<BatchVertex> _vertices;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace Platform
