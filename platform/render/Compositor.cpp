@@ -110,9 +110,8 @@ void Compositor::Draw(Texture* screen) {
         // Only the first camera on the screen paints all of it, and only a picture of all of it can be kept.
         const std::optional<Color> background =
             std::exchange(painted, true) ? std::nullopt : std::optional(camera->Background().WithAlpha(1));
-        const std::optional<SortingLayer> still = camera->StillUpTo();
-        if (background && still && still < SortingLayer::Interface && KeepStill(*camera, *still, *background)) {
-            Fill(camera, {static_cast<SortingLayer>(static_cast<int>(*still) + 1)}, &_still.Picture());
+        if (background && camera->StillUpTo() && KeepStill(*camera, *background)) {
+            Fill(camera, Stage::Share::Front, &_still.Picture());
         } else {
             Fill(camera);
         }
@@ -172,26 +171,25 @@ void Compositor::DecodeForAllPasses() {
     _atlas.DecodeMissing();
 }
 
-void Compositor::Fill(const Camera* camera, SortingLayers layers, Texture* backdrop) {
+void Compositor::Fill(const Camera* camera, Stage::Share share, Texture* backdrop) {
     do {
         _list.Begin(camera ? camera->View() : Mat4(1), camera ? camera->PixelSize() : Screen::Size());
         if (backdrop) {
             _list.AddBackdrop(*backdrop);
         }
-        _stage.Draw(_list, camera, layers);
+        _stage.Draw(_list, camera, share);
     } while (_atlas.DecodeMissing());
 }
 
-bool Compositor::KeepStill(const Camera& camera, SortingLayer upTo, const Color& background) {
-    Fill(&camera, {.last = upTo});
-    if (_still.Shows(camera.GetIdentity(), _list.Batches())) {
-        return true;
+bool Compositor::KeepStill(const Camera& camera, const Color& background) {
+    Fill(&camera, Stage::Share::StillBack);
+    if (_list.Batches().All().empty()) {
+        return false;  // a picture of the background alone costs more than clearing
     }
-    if (!StillPicture::CanStandFor(_list.Batches())) {
-        return false;
+    if (!_still.Shows(camera.GetIdentity(), _list.Batches())) {
+        _still.Remember(camera.GetIdentity(), _list.Batches());
+        Submit(&_still.Picture(), background);
     }
-    _still.Remember(camera.GetIdentity(), _list.Batches());
-    Submit(&_still.Picture(), background);
     return true;
 }
 

@@ -42,12 +42,12 @@ public:
 
 private:
     void Draw(Texture* screen);
-    /// Lists what the camera draws of these layers, over `backdrop` if there is one.
-    void Fill(const Camera* camera, SortingLayers layers = {}, Texture* backdrop = nullptr);
+    /// Lists what the camera draws of its pass, or that share of it, over `backdrop` if there is one.
+    void Fill(const Camera* camera, Stage::Share share = Stage::Share::All, Texture* backdrop = nullptr);
 
-    /// Whether the still picture shows the camera's layers up to `upTo` as they are now, once drawn again if need be.
-    /// They may be such that no picture can stand for them.
-    bool KeepStill(const Camera& camera, SortingLayer upTo, const Color& background);
+    /// Makes the still picture show the still back of the camera's pass as it is now, drawing it again if need be.
+    /// False when that back is empty.
+    bool KeepStill(const Camera& camera, const Color& background);
 
     /// Erasing, what these cameras filmed before; else the whole target is to be cleared.
     void FillShared(const std::vector<const Camera*>& cameras, bool erasing = false);

@@ -13,14 +13,6 @@ class DrawList;
 /// From back to front. A camera's post-processing leaves `Interface` alone.
 enum class SortingLayer { Background, Ground, Default, LevelObjects, Effects, Foreground, Interface };
 
-/// The sorting layers from `first` to `last`.
-struct SortingLayers {
-    SortingLayer first = SortingLayer::Background;
-    SortingLayer last = SortingLayer::Interface;
-
-    bool Hold(SortingLayer layer) const { return first <= layer && layer <= last; }
-};
-
 /// A place in a pass. Of two equal places, the one that joined the stage later is in front.
 struct DrawOrder {
     SortingLayer layer = SortingLayer::Default;
@@ -37,6 +29,10 @@ public:
 
     /// Called any number of times a frame, and never in a headless game, so nothing but the picture may depend on it.
     virtual void Draw(DrawList& list) = 0;
+
+    /// Whether a picture of what it draws stays true for as long as the vertices and textures that it draws with stay
+    /// the same: no shader at work, no mask, no depth.
+    virtual bool DrawsStill() const { return false; }
 
 protected:
     ~Drawable() = default;

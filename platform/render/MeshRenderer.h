@@ -17,6 +17,7 @@ public:
     void SetMesh(Mesh mesh) { _mesh = std::move(mesh); }
 
     void Draw(DrawList& list) override { list.AddMesh(MakePaint(nullptr, _color), GetMesh()); }
+    bool DrawsStill() const override { return false; }  // depth-tested
 
 private:
     std::vector<Solid> _solids;

@@ -34,6 +34,10 @@ std::optional<DrawOrder> Renderer::OrderIn(const Camera* camera) const {
     return DrawOrder{_sortingLayer, _sortingOrder, Owner().Position().z, Stage::GroupOf(&Owner())};
 }
 
+bool Renderer::DrawsStill() const {
+    return _maskInteraction == Masking::None && (!_material || !_material->NeedsShader());
+}
+
 void Renderer::HandleEnabled() {
     for (const auto& [property, camera] : _cameraTextures) {
         OwnMaterial().SetTexture(property, camera ? camera->TargetTexture() : nullptr);

@@ -32,6 +32,7 @@ public:
     Material& OwnMaterial();
 
     std::optional<DrawOrder> OrderIn(const Camera* camera) const override;
+    bool DrawsStill() const override;
 
 protected:
     void HandleEnabled() override;

@@ -24,31 +24,44 @@ const SortingGroup* Stage::GroupOf(const SceneObject* object) {
     return nullptr;
 }
 
-void Stage::Draw(DrawList& list, const Camera* camera, SortingLayers layers) {
+void Stage::Draw(DrawList& list, const Camera* camera, Share share) {
     _ungrouped.clear();
     _members.clear();
     _drawables.ForEach([&](Drawable& drawable) {
-        if (const std::optional<DrawOrder> order = drawable.OrderIn(camera);
-            order && (order->group || layers.Hold(order->layer))) {
+        if (const std::optional<DrawOrder> order = drawable.OrderIn(camera)) {
             (order->group ? _members[order->group] : _ungrouped).push_back({*order, &drawable});
         }
     });
-    DrawInOrder(list, _ungrouped);
+    Sort(_ungrouped);
+    std::span<const Entry> entries = _ungrouped;
+    if (share != Share::All) {
+        const std::optional<SortingLayer> still = camera ? camera->StillUpTo() : std::nullopt;
+        const auto front = std::ranges::find_if(_ungrouped, [&](const Entry& entry) {
+            return !still || entry.order.layer > *still || !entry.drawable->DrawsStill() ||
+                   _members.contains(entry.drawable);
+        });
+        entries = share == Share::StillBack ? std::span(_ungrouped.begin(), front) : std::span(front, _ungrouped.end());
+    }
+    DrawInOrder(list, entries);
 }
 
-void Stage::DrawInOrder(DrawList& list, std::vector<Entry>& entries) {
+void Stage::Sort(std::vector<Entry>& entries) {
     std::ranges::stable_sort(entries, [](const Entry& first, const Entry& second) {
         const DrawOrder& a = first.order;
         const DrawOrder& b = second.order;
         return a.layer != b.layer ? a.layer < b.layer : a.order != b.order ? a.order < b.order : a.z > b.z;
     });
+}
+
+void Stage::DrawInOrder(DrawList& list, std::span<const Entry> entries) {
     for (const Entry& entry : entries) {
         try {
             entry.drawable->Draw(list);
         } catch (...) {
             ReportCaughtFault(dynamic_cast<const Object*>(entry.drawable));
         }
-        if (const auto members = _members.find(entry.drawable); members != _members.end()) {
+        if (auto members = _members.find(entry.drawable); members != _members.end()) {
+            Sort(members->second);
             DrawInOrder(list, members->second);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -23,9 +24,12 @@ public:
     /// The nearest enabled group on the object or above it.
     static const SortingGroup* GroupOf(const SceneObject* object);
 
-    /// Draws the camera's pass from back to front, of the drawables in these layers; for null, the overlay. A group's
-    /// members go with it.
-    void Draw(DrawList& list, const Camera* camera, SortingLayers layers = {});
+    /// Of a camera's pass: the drawables at its back that a kept picture can stand for, those that draw still in its
+    /// still layers up to the first that does not; or the others, in front of them.
+    enum class Share { All, StillBack, Front };
+
+    /// Draws the camera's pass, or that share of it, from back to front; for null, the overlay.
+    void Draw(DrawList& list, const Camera* camera, Share share = Share::All);
 
 private:
     friend class Camera;
@@ -36,7 +40,8 @@ private:
         Drawable* drawable;
     };
 
-    void DrawInOrder(DrawList& list, std::vector<Entry>& entries);
+    static void Sort(std::vector<Entry>& entries);
+    void DrawInOrder(DrawList& list, std::span<const Entry> entries);
 
     Roster<Drawable> _drawables;
     Roster<Camera> _cameras;

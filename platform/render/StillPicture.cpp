@@ -27,13 +27,6 @@ bool StillPicture::Shows(Identity camera, const Batcher& batches) const {
     });
 }
 
-bool StillPicture::CanStandFor(const Batcher& batches) {
-    // A shader may change with time, and a mask or a depth leave more than colours for the layers in front.
-    return !batches.UsesDepthOrStencil() && std::ranges::none_of(batches.All(), [](const Batcher::Batch& batch) {
-        return batch.state.material != nullptr;
-    });
-}
-
 void StillPicture::Remember(Identity camera, const Batcher& batches) {
     _camera = camera;
     if (!_picture || _picture->Size() != batches.TargetSize()) {

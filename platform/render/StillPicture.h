@@ -9,17 +9,13 @@
 
 namespace Platform {
 
-/// What a camera's still layers drew, kept as a picture of the whole target. The ground and the roads of a level
-/// cover the screen and seldom change; a software device pays for every pixel of them in every frame, but for a
-/// picture of them only once.
+/// What the drawables at the back of a camera's pass drew, kept as a picture of the whole target (`Stage::Share`). The
+/// ground and the roads of a level cover the screen and seldom change; a software device pays for every pixel of them
+/// in every frame, but for a picture of them only once.
 class StillPicture {
 public:
     /// Whether the picture shows what these batches draw for this camera, to a target of their size.
     bool Shows(Identity camera, const Batcher& batches) const;
-
-    /// Whether a picture can stand for these batches: they leave nothing behind but their colours, and they look the
-    /// same in every frame while their vertices and textures do.
-    static bool CanStandFor(const Batcher& batches);
 
     /// Takes note of what is to be drawn into `Picture()`, which is made to fit.
     void Remember(Identity camera, const Batcher& batches);

@@ -134,15 +134,16 @@ TEST(Drawing, AKeptPictureOfTheStillLayersShowsEachChangeToThem) {
     Studio studio(R"(
         {name: Backdrop, SpriteRenderer: {sprite: probes/backdrop, sortingLayer: Background}},
         {use: Square, name: Patch, SpriteRenderer: {color: 0000FF, sortingLayer: Ground, material: Highlight}},
+        {use: Square, name: Lid, at: [-2, 0], scale: 0.5, SpriteRenderer: {color: FFFF00, sortingLayer: Ground, sortingOrder: 1}},
         {use: Square, name: Walker, at: [2, 0], SpriteRenderer: {color: 00FF00}})",
                   {}, "layers: 0, stillUpTo: Ground");
     const auto drawn = [](std::initializer_list<Vec2> points) {
         const std::string colours = Snapshot().At(points);
         return std::pair(colours, Compositor::DrawCalls());
     };
-    // The picture is drawn once, with calls of its own for the backdrop and the patch, and then stands for them.
-    EXPECT_EQ(drawn({{0, 0}, {2, 0}, {4, 0}}), std::pair(std::string("bgr"), 4));
-    EXPECT_EQ(drawn({{0, 0}, {2, 0}, {4, 0}}), std::pair(std::string("bgr"), 2));
+    // The picture is drawn once, with calls of its own for the backdrop and the squares, and then stands for them.
+    EXPECT_EQ(drawn({{0, 0}, {2, 0}, {4, 0}, {-2, 0}}), std::pair(std::string("bgry"), 4));
+    EXPECT_EQ(drawn({{0, 0}, {2, 0}, {4, 0}, {-2, 0}}), std::pair(std::string("bgry"), 2));
 
     // What moves in front is not in it.
     studio.app.Find("Walker")->SetPosition({0, 0, 0});
@@ -153,14 +154,15 @@ TEST(Drawing, AKeptPictureOfTheStillLayersShowsEachChangeToThem) {
     studio.app.Get<SpriteRenderer>("Patch")->SetColor({1, 0, 1, 1});
     EXPECT_EQ(drawn({{0, 0}, {4, 0}}), std::pair(std::string("mg"), 4));
     studio.app.Find("Patch")->SetPosition({-2, 0, 0});
-    EXPECT_EQ(drawn({{0, 0}, {-2, 0}}), std::pair(std::string("rm"), 4));
+    EXPECT_EQ(drawn({{0, 0}, {-2.4, 0}, {-2, 0}}), std::pair(std::string("rmy"), 4));
 
-    // A shader at work may change with time: while it works, the layers are drawn as they are in every frame.
+    // A shader at work may change with time: from the first drawable that has one, the layers are drawn in every
+    // frame, in their order.
     Material& own = studio.app.Get<SpriteRenderer>("Patch")->OwnMaterial();
     own.SetFloat("_hl_value", 1);
-    EXPECT_EQ(drawn({{-2, 0}}).first, "w");
+    EXPECT_EQ(drawn({{-2.4, 0}, {-2, 0}, {0, 0}}).first, "wyr");
     own.SetFloat("_hl_value", 0);
-    EXPECT_EQ(drawn({{-2, 0}}).first, "m");
+    EXPECT_EQ(drawn({{-2.4, 0}, {-2, 0}}).first, "my");
 }
 
 TEST(Drawing, TrimmingLosesNothingOfASpriteAtAnySize) {
