@@ -30,6 +30,7 @@ void ProgressDrawer::Describe(Schema<ProgressDrawer>& schema) {
     schema.Field("progressPrefab", &ProgressDrawer::progressPrefab).Required();
     schema.Field("workerBars", &ProgressDrawer::workerBars);
     schema.Field("taskBars", &ProgressDrawer::taskBars);
+    schema.Field("producerBar", &ProgressDrawer::producerBar);
     schema.Field("waitingUnits", &ProgressDrawer::waitingUnits);
 }
 
@@ -104,6 +105,9 @@ void ProgressDrawer::OnProducerComponentEvent(const ObjectProducerEvent& event) 
         objects.push_back(levelObject);
         producerObjects.push_back(levelObject);
         Ref<WorkProgress> bar = CreateBar();
+        if (producerBar) {
+            bar->SetFrame(producerBar);
+        }
         StartRoutine(WaitForUIUpdate(levelObject, bar));
         bar->Show(event.Target());
     }

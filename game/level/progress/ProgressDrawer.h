@@ -50,6 +50,7 @@ private:
     Ref<SceneObject> progressPrefab;
     std::vector<WorkerBar> workerBars;      // for work that is not the workers' own
     std::vector<TaskBar> taskBars;          // for the workers' own; any other task gets the template's hammer
+    Ref<Sprite> producerBar;                // for production
     std::vector<std::string> waitingUnits;  // the names of objects that never get a bar for work
 
     std::vector<Ref<LevelObject>> objects;          // have a bar

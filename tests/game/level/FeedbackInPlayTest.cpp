@@ -46,6 +46,13 @@ TEST(FeedbackInPlay, TheBarOfWorkShowsWhatIsDoneAndWhoDoesIt) {
     EXPECT_EQ(barFor("FallenLog"), "hud/object-bar-chop");
     EXPECT_EQ(barFor("Tentacles"), "hud/object-bar-druid");
     EXPECT_EQ(barFor("Sawmill"), "hud/object-bar");
+
+    // Mended, the sawmill makes its goods under the clock.
+    EXPECT_TRUE(game.RunUntil([] {
+        return std::ranges::any_of(World::FindAll<WorkProgress>(), [](const Ref<WorkProgress>& bar) {
+            return bar->Owner().GetInChildren<Picture>()->GetSprite()->Name() == "hud/object-bar-produce";
+        });
+    }));
 }
 
 TEST(FeedbackInPlay, AnActiveBonusDoublesTheGainsThatFiguresShow) {
