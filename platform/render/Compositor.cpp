@@ -186,8 +186,8 @@ bool Compositor::KeepStill(const Camera& camera, const Color& background) {
     if (_list.Batches().All().empty()) {
         return false;  // a picture of the background alone costs more than clearing
     }
-    if (!_still.Shows(camera.GetIdentity(), _list.Batches())) {
-        _still.Remember(camera.GetIdentity(), _list.Batches());
+    if (!_still.Shows(camera.GetIdentity(), _list.Batches(), background)) {
+        _still.Remember(camera.GetIdentity(), _list.Batches(), background);
         Submit(&_still.Picture(), background);
     }
     return true;

@@ -15,8 +15,8 @@ bool SameVertices(std::span<const BatchVertex> a, std::span<const BatchVertex> b
 
 }  // namespace
 
-bool StillPicture::Shows(Identity camera, const Batcher& batches) const {
-    if (!_picture || camera != _camera || _picture->Size() != batches.TargetSize() ||
+bool StillPicture::Shows(Identity camera, const Batcher& batches, const Color& background) const {
+    if (!_picture || camera != _camera || background != _background || _picture->Size() != batches.TargetSize() ||
         batches.All().size() != _batches.size() || !SameVertices(batches.Vertices(), _vertices)) {
         return false;
     }
@@ -27,8 +27,9 @@ bool StillPicture::Shows(Identity camera, const Batcher& batches) const {
     });
 }
 
-void StillPicture::Remember(Identity camera, const Batcher& batches) {
+void StillPicture::Remember(Identity camera, const Batcher& batches, const Color& background) {
     _camera = camera;
+    _background = background;
     if (!_picture || _picture->Size() != batches.TargetSize()) {
         _picture = std::make_unique<Texture>(batches.TargetSize());
     }

@@ -14,11 +14,12 @@ namespace Platform {
 /// in every frame, but for a picture of them only once.
 class StillPicture {
 public:
-    /// Whether the picture shows what these batches draw for this camera, to a target of their size.
-    bool Shows(Identity camera, const Batcher& batches) const;
+    /// Whether the picture shows what these batches draw over `background` for this camera, to a target of their
+    /// size.
+    bool Shows(Identity camera, const Batcher& batches, const Color& background) const;
 
     /// Takes note of what is to be drawn into `Picture()`, which is made to fit.
-    void Remember(Identity camera, const Batcher& batches);
+    void Remember(Identity camera, const Batcher& batches, const Color& background);
 
     Texture& Picture() { return *_picture; }
 
@@ -34,6 +35,7 @@ private:
     };
 
     Identity _camera;
+    Color _background;
     std::unique_ptr<Texture> _picture;
     std::vector<BatchVertex> _vertices;
     std::vector<Batch> _batches;
