@@ -30,7 +30,7 @@ void ProgressDrawer::Describe(Schema<ProgressDrawer>& schema) {
     schema.Field("progressPrefab", &ProgressDrawer::progressPrefab).Required();
     schema.Field("workerBars", &ProgressDrawer::workerBars);
     schema.Field("taskBars", &ProgressDrawer::taskBars);
-    schema.Field("producerBar", &ProgressDrawer::producerBar);
+    schema.Field("productBars", &ProgressDrawer::productBars);
     schema.Field("waitingUnits", &ProgressDrawer::waitingUnits);
 }
 
@@ -90,6 +90,17 @@ Ref<Sprite> ProgressDrawer::Look(const WorkComponent& work) const {
     return nullptr;
 }
 
+Ref<Sprite> ProgressDrawer::Look(const ObjectProducerComponent& producer) const {
+    const std::span<const ProducedObjectDescription> products = producer.ObjectsToBeProduced();
+    if (!products.empty() && products.front().ProducedObject()) {
+        if (const auto found = productBars.find(products.front().ProducedObject()->Name());
+            found != productBars.end()) {
+            return found->second;
+        }
+    }
+    return nullptr;
+}
+
 bool ProgressDrawer::DeservesBar(const WorkComponent& work) const {
     const QueuedTask& order = work.CurrentTask();
     return work.WorkTime() >= 0.5f && !(order && order->GetTask()->Name() == "IncreaseProducerSpeedTask") &&
@@ -105,8 +116,8 @@ void ProgressDrawer::OnProducerComponentEvent(const ObjectProducerEvent& event) 
         objects.push_back(levelObject);
         producerObjects.push_back(levelObject);
         Ref<WorkProgress> bar = CreateBar();
-        if (producerBar) {
-            bar->SetFrame(producerBar);
+        if (Ref<Sprite> look = Look(*event.Target())) {
+            bar->SetFrame(look);
         }
         StartRoutine(WaitForUIUpdate(levelObject, bar));
         bar->Show(event.Target());

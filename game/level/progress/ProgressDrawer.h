@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,15 +44,16 @@ private:
     void OnProducerComponentEvent(const ObjectProducerEvent& event);
     bool DeservesBar(const WorkComponent& work) const;
     Ref<Sprite> Look(const WorkComponent& work) const;
+    Ref<Sprite> Look(const ObjectProducerComponent& producer) const;
     Ref<WorkProgress> CreateBar();
     void Place(const WorkProgress& bar, const LevelObject& levelObject) const;
     Routine WaitForUIUpdate(Ref<LevelObject> obj, Ref<WorkProgress> progressBar);
 
     Ref<SceneObject> progressPrefab;
-    std::vector<WorkerBar> workerBars;      // for work that is not the workers' own
-    std::vector<TaskBar> taskBars;          // for the workers' own; any other task gets the template's hammer
-    Ref<Sprite> producerBar;                // for production
-    std::vector<std::string> waitingUnits;  // the names of objects that never get a bar for work
+    std::vector<WorkerBar> workerBars;               // for work that is not the workers' own
+    std::vector<TaskBar> taskBars;                   // for the workers' own; any other task gets the template's hammer
+    std::map<std::string, Ref<Sprite>> productBars;  // for production, by the name of the product
+    std::vector<std::string> waitingUnits;           // the names of objects that never get a bar for work
 
     std::vector<Ref<LevelObject>> objects;          // have a bar
     std::vector<Ref<LevelObject>> producerObjects;  // have one for their production only

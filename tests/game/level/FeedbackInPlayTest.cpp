@@ -47,10 +47,10 @@ TEST(FeedbackInPlay, TheBarOfWorkShowsWhatIsDoneAndWhoDoesIt) {
     EXPECT_EQ(barFor("Tentacles"), "hud/object-bar-druid");
     EXPECT_EQ(barFor("Sawmill"), "hud/object-bar");
 
-    // Mended, the sawmill makes its goods under the clock.
+    // Mended, the sawmill shows what it makes.
     EXPECT_TRUE(game.RunUntil([] {
         return std::ranges::any_of(World::FindAll<WorkProgress>(), [](const Ref<WorkProgress>& bar) {
-            return bar->Owner().GetInChildren<Picture>()->GetSprite()->Name() == "hud/object-bar-produce";
+            return bar->Owner().GetInChildren<Picture>()->GetSprite()->Name() == "hud/object-bar-wood";
         });
     }));
 }
