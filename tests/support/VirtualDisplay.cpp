@@ -7,11 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// With a real window SDL talks to the desktop's message bus, whose library leaves a buffer behind.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1";
-}
-
 namespace Platform {
 
 VirtualDisplay::VirtualDisplay() {
