@@ -5,11 +5,13 @@
 #include "engine/game/components/runner/RunnerComponent.h"
 #include "engine/game/tasks/TaskInQueue.h"
 #include "engine/utils/cache/PrefabsCache.h"
+#include "game/editions/FixUIPellam.h"
 #include "game/level/bonuses/BonusButton.h"
 #include "game/level/counters/ResourceValueDrawerItem.h"
 #include "game/level/marks/Placement.h"
 #include "game/level/tooltip/TaskText.h"
 #include "platform/content/Schema.h"
+#include "platform/scene/World.h"
 
 namespace Quorvel {
 
@@ -26,6 +28,8 @@ public:
 
 private:
     void HandleCreated() override {
+        // Among the level's objects with the task marks and the bars, so that the tutorial's panel is in front.
+        World::Find<FixUIPellam>()->SetTransformToCanvas(Owner());
         _resourceValueDrawerItemCachable = _resourceValueDrawerItemPrefab->Get<CachablePrefab>();
         Listen(this, &ResourceValueDrawer::OnBackpackEvent);
         Listen(this, &ResourceValueDrawer::OnTaskQueued);
