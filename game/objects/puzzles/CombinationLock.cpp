@@ -4,6 +4,7 @@
 #include "game/objects/Effects.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Log.h"
 
 namespace Quorvel {
 
@@ -42,6 +43,7 @@ void CombinationLock::ChangeNumber(Ref<NumberSwitcher> switcher, int num) {
     if (std::ranges::all_of(solved, std::identity())) {
         AddOne(resource);
         animator->Play("riddle done");
+        Log::Error("SOLVED");
     }
     ChangeNumberHandler.Raise();
 }
