@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Log.h"
 #include "platform/ui/graphics/Picture.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -45,12 +46,12 @@ private:
             count =
                 fmt::format("{}/{}", Level::Instance()->GetResourceCount(stock->GetResource()), stock->ResourceCount());
         }
+        const std::string whole = count.empty() ? text : fmt::format("{} ({})", text, count);
         if (_count) {
             _count->SetText(count);
-        } else if (!count.empty()) {
-            text = fmt::format("{} ({})", text, count);
         }
-        _description->SetText(text);
+        _description->SetText(_count ? text : whole);
+        Log::Info("{} called set text: {} result", Owner().Name(), whole);
     }
 
     void UpdateGoal() { Owner().Get<Animator>()->SetBool("GoalComplete", _levelCondition->IsComplete()); }
