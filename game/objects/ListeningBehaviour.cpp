@@ -1,5 +1,7 @@
 #include "game/objects/ListeningBehaviour.h"
 
+#include <utility>
+
 namespace Quorvel {
 
 void ListeningBehaviour::HandleCreated() {
@@ -10,7 +12,8 @@ void ListeningBehaviour::HandleCreated() {
 }
 
 void ListeningBehaviour::HandleEnabled() {
-    if (_span == Listening::WhileEnabled) {
+    const bool first = !std::exchange(_enabledOnce, true);
+    if (_span == Listening::WhileEnabled || (_span == Listening::FromEnabled && first)) {
         SetListening(true);
     }
 }
@@ -22,7 +25,7 @@ void ListeningBehaviour::HandleStarted() {
 }
 
 void ListeningBehaviour::HandleDisabled() {
-    if (_span != Listening::FromStart && _span != Listening::FromCreation) {
+    if (_span != Listening::FromStart && _span != Listening::FromCreation && _span != Listening::FromEnabled) {
         SetListening(false);
     }
 }

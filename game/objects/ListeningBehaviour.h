@@ -6,8 +6,16 @@
 
 namespace Quorvel {
 
-/// When a behaviour hears the bus. One that listens "until disabled" stays deaf when it is enabled again.
-enum class Listening { FromStart, FromCreation, FromStartUntilDisabled, FromCreationUntilDisabled, WhileEnabled };
+/// When a behaviour hears the bus. One that listens "until disabled" stays deaf when it is enabled again; one that
+/// listens "from enabled" hears from its first enabling on, through times when it is disabled.
+enum class Listening {
+    FromStart,
+    FromCreation,
+    FromEnabled,
+    FromStartUntilDisabled,
+    FromCreationUntilDisabled,
+    WhileEnabled
+};
 
 /// A behaviour that is on the bus for a part of its life. Whoever overrides one of its hooks calls it too.
 class ListeningBehaviour : public Behaviour {
@@ -27,6 +35,7 @@ protected:
 
 private:
     Listening _span;
+    bool _enabledOnce = false;
 };
 
 template <class TEvent>

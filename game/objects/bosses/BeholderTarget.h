@@ -21,7 +21,7 @@ public:
 
     static constexpr std::string_view LUCKY_SHIELD = "LuckyShield";
 
-    BeholderTarget() : Reaction(Listening::WhileEnabled) {}
+    BeholderTarget() : Reaction(Listening::FromEnabled) {}
 
     bool IsTarget() const;
     bool IsWorker() const { return isWorker; }

@@ -36,7 +36,7 @@ private:
             const float progress = curve.Evaluate(time / duration);
             animator->SetFloat("Progress", progress);
             parentAnimator->SetFloat("Progress", time / duration);
-            Log::Info("{}", progress);
+            Log::Error("{}", progress);
             co_await NextFrame();
         }
         animator->Play("Empty");

@@ -11,6 +11,7 @@
 #include "game/objects/units/SwitchBaseComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Log.h"
 #include "platform/scene/World.h"
 
 namespace Quorvel {
@@ -137,7 +138,13 @@ private:
         BeginRun();
         co_await Seconds(runToNewBaseTime);
         EndRun();
-        SetActive(objects2, false);
+        for (const Ref<SceneObject>& object : objects2) {
+            if (object) {
+                object->SetActive(false);
+            } else {
+                Log::Error("Err");  // a place left empty or destroyed; the others go on
+            }
+        }
         SetActive(objects1, true);
         ++state;
         Play("UnFadeScreen");

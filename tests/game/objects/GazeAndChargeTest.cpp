@@ -23,6 +23,9 @@ TEST(GazeAndCharge, TheGazeCatchesWhatComesWithinItsRadius) {
         {"not once it has looked away", eye + targets, "set Eye Fire; set Eye B; move T2 1; state T2 = A"},
         {"a shield holds while it lasts", eye + targets,
          "begin Curse; set Eye Fire; wait 0.3; state T1 = A; state T2 = A; end Curse; wait 0.1; state T1 = Caught"},
+        {"even one that was away as it began", eye + targets,
+         "off T1; begin Curse; on T1; set Eye Fire; wait 0.3; state T1 = A; off T1; end Curse; on T1; wait 0.1;"
+         "state T1 = Caught"},
         {"luck saves a tenth of the time", eye + lucky + "}}",
          "own LuckyShield 1; on T1; set Eye Fire; wait 1; state T1 = Caught"},
         {"or always", eye + lucky + "LUCKY_CHANCE: 100}}",
