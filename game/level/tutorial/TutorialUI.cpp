@@ -153,7 +153,7 @@ void TutorialUI::ShowArrows(Tutorial& step) {
         PointAtAbilityButton();
     } else if (fixed != fixedArrowTags.end()) {
         FixedArrows()[fixed - fixedArrowTags.begin()]->SetActive(true);
-    } else if (tags.Count() > 0) {
+    } else if (tags.Count() > 0) {  // every object holds the empty set: a step without tags points at nothing
         Level::Instance()->GetLevelObjectsByTags(tags, levelObjects);
         if (Scenes::ActiveName() == "Level 9" && IndexOf(&step) == 4 &&
             std::ranges::any_of(levelObjects, IsLeftOfPanelLimit)) {
@@ -270,7 +270,7 @@ void TutorialUI::OnTutorialChange(bool isOn) {
     IsOn = isOn;
     if (!isOn) {
         Owner().SetActive(false);
-        HideTutorial();
+        HideTutorial();  // else the open step would hold the star timer and the orders for the rest of the level
     }
 }
 
