@@ -44,7 +44,7 @@ void MetaObject::HandleMouseDown() {
     PlaySoundOf(*this, sound);
 
     const std::string& set = hobResource->Name();
-    if (!IsCollected()) {
+    if (!IsCollected()) {  // one kept after it was found counts towards its set once
         ResourceMarket::SavePersistentResource(fullName, 1);
         ResourceMarket::SavePersistentResource(set, ResourceMarket::GetPersistentResource(set) + 1);
     }
