@@ -35,6 +35,9 @@ public:
     /// Shows what has been drawn to the window.
     void Swap();
 
+    /// How frames reach the screen, such as "GLX" or "EGL".
+    const std::string& Presenter() const { return _surface.Presenter(); }
+
     Vec2Int DisplaySize() const override;
     bool IsFullScreen() const override;
     void SetResolution(Vec2Int size, bool fullScreen) override;

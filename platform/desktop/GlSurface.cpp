@@ -1,5 +1,7 @@
 #include "platform/desktop/GlSurface.h"
 
+#include <string_view>
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
@@ -34,6 +36,55 @@ void KeepDriverLoaded() {
     }
 }
 
+/// Xlib's own answer to an error of the server ends the process. While GLX is tried, an error only marks it failed.
+class XErrorCatcher {
+public:
+    XErrorCatcher() {
+        // SDL has opened Xlib already; the game does not link it.
+        _library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        if (_library) {
+            _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "XSetErrorHandler"));
+        }
+        if (_setHandler) {
+            caught = false;
+            _earlier = _setHandler([](void*, void*) {
+                caught = true;
+                return 0;
+            });
+        }
+    }
+    XErrorCatcher(const XErrorCatcher&) = delete;
+
+    ~XErrorCatcher() {
+        if (_setHandler) {
+            _setHandler(_earlier);
+        }
+        if (_library) {
+            dlclose(_library);
+        }
+    }
+
+    /// Whether the errors can be caught at all: without that, GLX is not worth the risk.
+    bool Watching() const { return _setHandler != nullptr; }
+
+    static inline bool caught = false;
+
+private:
+    using Handler = int (*)(void*, void*);
+    using SetHandler = Handler (*)(Handler);
+
+    void* _library = nullptr;
+    SetHandler _setHandler = nullptr;
+    Handler _earlier = nullptr;
+};
+
+/// Whether the current context is one of GLX: its library is loaded only when SDL chose it.
+bool UsesGlx() {
+    using CurrentContext = void* (*)();
+    const auto current = reinterpret_cast<CurrentContext>(dlsym(RTLD_DEFAULT, "glXGetCurrentContext"));
+    return current && current();
+}
+
 [[noreturn]] void ThrowWithoutGl() {
     throw GraphicsUnavailable(
         fmt::format("The game needs OpenGL ES 3.0, which this computer did not provide ({}).", SDL_GetError()));
@@ -59,7 +110,6 @@ GlSurface::VideoSystem::VideoSystem(Place place) {
 
     // With a window, SIGINT and SIGTERM arrive as its closing. Without one nobody would read that event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // GLX ends the process when it has no driver
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -81,17 +131,44 @@ GlSurface::GlSurface(Place place, const std::string& title, Vec2Int size)
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!_window) {
-        ThrowWithoutGl();
+    // On X, GLX presents a frame for a few milliseconds less than EGL where the processor draws. But where GLX has
+    // no driver, Xlib would end the process; its errors are caught while GLX is tried, and EGL is the way back.
+    // SDL_VIDEO_X11_FORCE_EGL in the environment still decides.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool onX = driver && std::string_view(driver) == "x11";
+    if (onX && !IsSet("SDL_VIDEO_X11_FORCE_EGL")) {
+        const XErrorCatcher catcher;
+        if (catcher.Watching()) {
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+            Open(title, size);
+            if (XErrorCatcher::caught) {
+                _context.reset();
+                _window.reset();
+            }
+        }
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     }
-    _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) {
+        Open(title, size);
+    }
+    if (!_window || !_context) {
         ThrowWithoutGl();
     }
+    _presenter = !onX ? (driver ? driver : "") : UsesGlx() ? "GLX" : "EGL";
     KeepDriverLoaded();
     _device = std::make_unique<GlDevice>();
+}
+
+void GlSurface::Open(const std::string& title, Vec2Int size) {
+    _context.reset();
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (_window) {
+        _context.reset(SDL_GL_CreateContext(_window.get()));
+    }
+    if (!_context) {
+        _window.reset();
+    }
 }
 
 GlSurface::~GlSurface() = default;

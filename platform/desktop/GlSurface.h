@@ -33,6 +33,9 @@ public:
     SDL_Window* Window() const { return _window.get(); }
     GlDevice& Device() const { return *_device; }
 
+    /// How frames reach the screen: "GLX" or "EGL" on X, else the video driver's name, such as "offscreen".
+    const std::string& Presenter() const { return _presenter; }
+
 private:
     struct VideoSystem {
         explicit VideoSystem(Place place);
@@ -40,10 +43,14 @@ private:
         ~VideoSystem();
     };
 
+    /// Leaves both the window and its context, or neither.
+    void Open(const std::string& title, Vec2Int size);
+
     VideoSystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::unique_ptr<GlDevice> _device;
+    std::string _presenter;
 };
 
 }  // namespace Platform

@@ -9,7 +9,17 @@
 
 namespace Platform {
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const std::vector<std::string>& extensionsLeftOut) {
+    std::vector<std::string> words{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1080x24"};
+    for (const std::string& extension : extensionsLeftOut) {
+        words.insert(words.end(), {"-extension", extension});
+    }
+    std::vector<char*> arguments;
+    for (std::string& word : words) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+
     int ends[2];
     if (pipe(ends) != 0 || (_server = fork()) < 0) {
         throw std::runtime_error("cannot start a process");
@@ -17,7 +27,7 @@ VirtualDisplay::VirtualDisplay() {
     if (_server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(ends[1], STDOUT_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1080x24", nullptr);
+        execvp("Xvfb", arguments.data());
         _exit(1);
     }
     close(ends[1]);

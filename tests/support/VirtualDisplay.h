@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -12,7 +13,8 @@ namespace Platform {
 /// An X server of the test's own, 1920 by 1080, on which windows open for as long as it exists.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    /// `extensions` are those the server leaves out, such as "GLX".
+    explicit VirtualDisplay(const std::vector<std::string>& extensionsLeftOut = {});
     VirtualDisplay(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
 

@@ -67,8 +67,7 @@ double Median(std::vector<double> values) {
 }
 
 void Measure(Setup& setup, Result& result) {
-    const auto place = GlSurface::HasDisplay() ? GlSurface::Place::Display : GlSurface::Place::Offscreen;
-    DesktopWindow window({.title = "Measuring", .size = windowSize, .place = place, .vsync = false});
+    DesktopWindow window({.title = "Measuring", .size = windowSize, .place = WindowPlace(), .vsync = false});
     Application application(setup.NewRun());
     GraphicsDevice& device = GraphicsDevice::Get();
     const TemporaryFolder folder;
@@ -83,6 +82,7 @@ void Measure(Setup& setup, Result& result) {
     std::vector<Ref<SpriteRenderer>> renderers{Show(*ground)};
     renderers[0]->SetSortingLayer(SortingLayer::Background);
     renderers[0]->Owner().SetLocalScale({Vec2(windowSize) / Vec2(groundSize), 1});
+    result.Text("presenter", window.Presenter());
     result.Number("floor_ms", MedianMilliseconds(rounds * framesARound, frame));
 
     std::vector<std::unique_ptr<Sprite>> sprites;

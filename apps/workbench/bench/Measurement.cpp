@@ -38,6 +38,10 @@ const Command bench("bench", "Measures the game's speed", [](Options& options) -
 
 }  // namespace
 
+GlSurface::Place WindowPlace() {
+    return GlSurface::HasDisplay() ? GlSurface::Place::Display : GlSurface::Place::Offscreen;
+}
+
 Measurement::Measurement(std::string name, void (*measure)(Setup&, Result&)) {
     Measurements().emplace(std::move(name), measure);
 }

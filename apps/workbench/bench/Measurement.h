@@ -5,6 +5,7 @@
 
 #include "apps/workbench/Result.h"
 #include "apps/workbench/Setup.h"
+#include "platform/desktop/GlSurface.h"
 
 namespace Workbench {
 
@@ -13,6 +14,10 @@ class Measurement {
 public:
     Measurement(std::string name, void (*measure)(Setup& setup, Result& result));
 };
+
+/// Where every drawing figure is measured, so that they compare: a window on the display when there is one, as the
+/// player has it, else one that shows nowhere.
+GlSurface::Place WindowPlace();
 
 /// The median time of `action` over that many runs, after a few to warm up.
 double MedianMilliseconds(int runs, const std::function<void()>& action);

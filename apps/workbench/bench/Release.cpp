@@ -86,6 +86,7 @@ BusyFrames MeasureMidPlay(Setup& setup, const std::string& level) {
     PlaySettings settings;
     settings.size = windowSize;
     settings.drawn = true;
+    settings.place = WindowPlace();
     const std::filesystem::path script = scripts / "playthroughs" / (level + ".play");
     Player player(setup, settings, StartScene(script, Files::Read(script)));
     std::optional<int> starsWanted;
@@ -104,8 +105,7 @@ BusyFrames MeasureMidPlay(Setup& setup, const std::string& level) {
 /// From the map, as its buttons ask for a level, to the level's first frame on the screen. Each run starts the game
 /// anew, so that nothing of the level is read yet, as on a player's first visit.
 double MeasureLoad(Setup& setup, const std::string& level) {
-    DesktopWindow window(
-        {.title = "Measuring", .size = ParseSize(windowSize), .place = GlSurface::Place::Offscreen, .vsync = false});
+    DesktopWindow window({.title = "Measuring", .size = ParseSize(windowSize), .place = WindowPlace(), .vsync = false});
     Application application(setup.NewRun());
     Scenes::Load("Map");
     for (long frame = 0; frame < std::lround(settlingSeconds / frameSeconds); ++frame) {

@@ -33,8 +33,7 @@ std::string Glade(int units) {
 
 /// The frame of a scene of the glade with that many units, once all of them are filmed.
 double FrameMilliseconds(Setup& setup, int units) {
-    const auto place = GlSurface::HasDisplay() ? GlSurface::Place::Display : GlSurface::Place::Offscreen;
-    DesktopWindow window({.title = "Measuring", .size = windowSize, .place = place, .vsync = false});
+    DesktopWindow window({.title = "Measuring", .size = windowSize, .place = WindowPlace(), .vsync = false});
     TemporaryFolder content;
     Files::Write(content.Path() / "scenes/Glade.yaml", Glade(units));
     Application::Settings settings = setup.NewRun();

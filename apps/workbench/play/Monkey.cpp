@@ -129,6 +129,8 @@ const Command monkey("monkey", "Plays from the first start by random clicks, dra
                      [](Options& options) -> Command::Run {
                          auto settings = std::make_shared<MonkeySettings>();
                          options.Add("--frames", settings->frames, "How many frames to play");
+                         options.Add("--every-level-open", settings->play.everyLevelOpen,
+                                     "Starts with a player who has won every level, so that the map opens them all");
                          settings->play.Declare(options);
                          return [settings](Setup& setup) { return Monkey(setup, *settings).Run(); };
                      });

@@ -130,10 +130,8 @@ Player::Player(Setup& setup, const PlaySettings& settings, const std::string& sc
         throw std::invalid_argument("expected 3 or more frames a second");
     }
     if (settings.drawn) {
-        _window.emplace(DesktopWindow::Settings{.title = "Playing",
-                                                .size = ParseSize(settings.size),
-                                                .place = GlSurface::Place::Offscreen,
-                                                .vsync = false});
+        _window.emplace(DesktopWindow::Settings{
+            .title = "Playing", .size = ParseSize(settings.size), .place = settings.place, .vsync = false});
     } else {
         _screen.emplace(ParseSize(settings.size)).keepsSize = true;
         if (!settings.shots.empty()) {
@@ -143,6 +141,9 @@ Player::Player(Setup& setup, const PlaySettings& settings, const std::string& sc
     _run = setup.NewRun();
     _run.seed = settings.seed;
     _application.emplace(_run);
+    if (settings.everyLevelOpen) {
+        OpenEveryLevel();
+    }
     // What the player would have chosen in the menus, unless the game starts with those menus.
     if (scene != Quorvel::firstScene) {
         QuorvelPlayerProfile::Active()->SetGameMode(ParseMode(settings.mode));
@@ -160,6 +161,18 @@ void Player::Start() {
     if (Scenes::ActiveName().empty()) {
         throw std::runtime_error("there is nothing to play");
     }
+}
+
+void Player::OpenEveryLevel() {
+    const Ref<QuorvelPlayerProfile> player = QuorvelPlayerProfile::Active();
+    ProfileManager::Instance()->RenameActiveProfile("Winner");
+    int level = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(_run.folders.data / "levels")) {
+        LevelResult& result = player->GetLevelResult(entry.path().stem().string());
+        result.SetComplete(true);
+        result.SetStarsCount(1 + level++ % 3);
+    }
+    QuorvelPlayerProfile::Save();
 }
 
 void Player::Restart() {

@@ -36,7 +36,9 @@ struct PlaySettings {
     std::string size = "1920x1080";
     std::string shots;  // a folder for a picture before each click, and one at the end
     bool jpeg = false;
-    bool drawn = false;  // every frame, in a window of its own that shows nowhere
+    bool drawn = false;                                    // every frame, in a window of its own that shows nowhere
+    GlSurface::Place place = GlSurface::Place::Offscreen;  // of that window; measurements may show it
+    bool everyLevelOpen = false;  // the game starts with a player who has won every level that ships
 };
 
 /// Plays one run of the game from a scene on. It reads the game to know where and when to click, but acts through the
@@ -113,6 +115,7 @@ private:
     Setup& _setup;
     const PlaySettings& _settings;
     void Start();
+    void OpenEveryLevel();
 
     std::string _scene;
     std::string _wonScene;

@@ -1,6 +1,9 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/app/Application.h"
 #include "platform/app/Scenes.h"
@@ -118,6 +121,33 @@ TEST_F(DesktopWindowTest, ASignalEndsTheGameByTheNormalPath) {
     EXPECT_EQ(Time::FrameCount(), 1);
     application.reset();
     EXPECT_THAT(Tracer::Take(), testing::HasSubstr("Saver.Quit"));
+}
+
+TEST(DesktopWindow, PresentsThroughGlxWhereTheDisplayHasItAndThroughEglWhereNot) {
+    struct Case {
+        std::vector<std::string> extensionsLeftOut;
+        std::string presenter;
+    };
+    for (const Case& each : {Case{{}, "GLX"}, Case{{"GLX"}, "EGL"}}) {
+        const VirtualDisplay display(each.extensionsLeftOut);
+        const DesktopWindow window({.title = "Test", .size = {320, 200}});
+        EXPECT_EQ(window.Presenter(), each.presenter);
+    }
+}
+
+TEST(DesktopWindow, AGlxWithoutADriverDoesNotEndTheProcess) {
+    const VirtualDisplay display;
+    const EnvironmentVariable noDrivers("LIBGL_DRIVERS_PATH", "/nonexistent");
+#ifdef __SANITIZE_ADDRESS__
+    // The GL libraries keep what they took for a driver they then failed to load.
+    const __lsan::ScopedDisabler driversThatFailed;
+#endif
+    try {
+        const DesktopWindow window({.title = "Test", .size = {320, 200}});
+        EXPECT_EQ(window.Presenter(), "EGL");
+    } catch (const GraphicsUnavailable& unavailable) {
+        EXPECT_THAT(unavailable.what(), testing::HasSubstr("OpenGL ES 3.0"));
+    }
 }
 
 TEST(DesktopWindow, SaysSoWhenThereIsNoDisplay) {
