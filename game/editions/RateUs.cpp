@@ -28,7 +28,12 @@ public:
 
     static bool Answered() { return Preferences::HasKey(RateUsPrefsKey); }
 
-    void ShowRateUs() { Owner().SetActive(!Answered()); }
+    void ShowRateUs() {
+        Owner().SetActive(!Answered());
+        if (Owner().ActiveSelf()) {
+            _inputField->Focus();
+        }
+    }
 
     /// Escapes for a line of a mail address: every byte but letters, digits and a few marks as "%" and two hexadecimal
     /// digits, a space as "%20".

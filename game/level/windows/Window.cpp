@@ -2,6 +2,9 @@
 
 #include "platform/content/Schema.h"
 #include "platform/core/ClassWide.h"
+#include "platform/input/Input.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/ui/graphics/Picture.h"
 
 namespace Quorvel {
@@ -18,6 +21,9 @@ REGISTER_CLASS(Window);
 
 void Window::Describe(Schema<Window>& schema) {
     schema.Field("window", &Window::_window).Required();
+    schema.Field("focus", &Window::_focus);
+    schema.Field("enterButtons", &Window::_enterButtons);
+    schema.Field("escapeButtons", &Window::_escapeButtons);
     schema.Operation("Show", &Window::Show);
     schema.Operation("Close", &Window::Close);
 }
@@ -50,6 +56,9 @@ void Window::AnimatedShow() {
     _window->SetActive(true);
     _window->Child(0).SetLocalScale(Vec3(0));
     ScaleContent(1).OnComplete([this] { _animationComplete = true; });
+    if (_focus) {
+        _focus->Focus();
+    }
 }
 
 void Window::FakeAnimatedShow() {
@@ -57,10 +66,54 @@ void Window::FakeAnimatedShow() {
     _window->SetActive(true);
     _window->Child(0).SetLocalScale(Vec3(1));
     _animationComplete = true;
+    if (_focus) {
+        _focus->Focus();
+    }
+}
+
+void Window::TakeKeys() {
+    if (!CurrentWindow()) {
+        *currentWindow = this;
+        _animationComplete = true;
+    }
+}
+
+void Window::LeaveKeys() {
+    if (CurrentWindow() == this) {
+        *currentWindow = nullptr;
+    }
+}
+
+void Window::HandleFrame() {
+    // Keys count on their release, as the menus' Escape does, and only once the window has grown: the press that
+    // opened it, or closed the one before, is not taken for an answer to it.
+    if (CurrentWindow() != this || !_animationComplete || !_window->ActiveSelf()) {
+        return;
+    }
+    if (Input::WasReleased(Key::Return) || Input::WasReleased(Key::KeypadEnter)) {
+        PressFirstUsable(_enterButtons);
+    } else if (Input::WasReleased(Key::Escape)) {
+        // A window that names its ways out takes one of them, or none while all are shut (a cancel that is greyed).
+        if (_escapeButtons.empty()) {
+            Close();
+        } else {
+            PressFirstUsable(_escapeButtons);
+        }
+    }
+}
+
+void Window::PressFirstUsable(const std::vector<Ref<Button>>& buttons) {
+    for (const Ref<Button>& button : buttons) {
+        if (button && button->IsUsable()) {
+            button->onClick.Invoke();
+            return;
+        }
+    }
 }
 
 void Window::AnimatedHide(bool nextFromStack) {
     _animation.Complete();
+    _animationComplete = false;  // a key pressed while it shrinks is not for it
     // A window that closes while another hides it must not come back when that one closes.
     if (nextFromStack) {
         std::erase(*windowsStack, Ref<Window>(this));
@@ -91,6 +144,7 @@ void Window::ShowNextFromStack() {
     if (!windowsStack->empty()) {
         *currentWindow = windowsStack->back();
         windowsStack->pop_back();
+        CurrentWindow()->HandleUncovered();
         CurrentWindow()->AnimatedShow();
     }
 }

@@ -112,6 +112,7 @@ void ComicsWindow::Show(const Comics& comics) {
     SceneObject& stage = root.ChildCount() > 0 ? root.Child(0) : root;
     _currentComics = Instantiate(comics.ComicsPrefab(), Ref(&stage));
     root.SetActive(true);
+    TakeKeys();  // Escape skips the comic, and does not leave the map behind it
 }
 
 SceneObject& ComicsWindow::ShownRoot() {
@@ -159,6 +160,7 @@ void ComicsWindow::Skip() {
         return;
     }
     ShownRoot().SetActive(false);
+    LeaveKeys();
     _currentComics->Destroy();
     _currentComics = nullptr;
     _mapCanvas->SetActive(true);

@@ -35,6 +35,8 @@ private:
         LocalizationManager::OnUpdateLocale().Add(this, &DifficultyWindow::UpdateDescription);
     }
 
+    void HandleUncovered() override { UpdateToggles(); }
+
     void UpdateToggles() {
         Difficulty mode = QuorvelPlayerProfile::Active()->GameMode();
         _easyTogggle->SetIsOn(mode == Difficulty::Easy);

@@ -51,9 +51,10 @@ void NewPlayerWindow::HandleStarted() {
 }
 
 void NewPlayerWindow::Show() {
-    Window::Show();
+    // The name offered is in place before the field takes the keyboard, with all of it chosen: typing replaces it.
     _inputField->SetText(QuorvelPlayerProfile::Active()->PlayerName().empty() ? LocalizationManager::GetString("player")
                                                                               : std::string());
+    Window::Show();
     UpdateButtons();
 }
 

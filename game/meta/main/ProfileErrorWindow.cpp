@@ -20,6 +20,7 @@ public:
 
 private:
     void HandleFrame() override {
+        Window::HandleFrame();
         if (!ProfileManager::CurrentProfileCorrupted()) {
             return;
         }

@@ -40,6 +40,9 @@ public:
     }
 
 private:
+    // A player added meanwhile is listed, and chosen.
+    void HandleUncovered() override { UpdateUI(); }
+
     void UpdateUI() {
         const std::vector<std::string>& names = ProfileManager::Instance()->GetProfileNames();
         std::string active = QuorvelPlayerProfile::Active()->PlayerName();

@@ -6,6 +6,7 @@
 #include "platform/app/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/TestApp.h"
@@ -171,6 +172,82 @@ TEST(Startup, PlayersAreMadeChosenAndDeletedByClicks) {
     EXPECT_FALSE(run.Get<Button>("NewPlayerWindow/Root/WindowFrame/Buttons/OK")->Interactable());
 }
 
+TEST(Startup, ThePlayersWindowComesBackWithTheNewPlayerChosen) {
+    GameRun run;
+    run.ToTitle();
+    run.Choose("Normal");
+    run.player.Click("Greeting");
+    run.Seconds(0.3f);
+    run.NewPlayer("Bramble");
+    ASSERT_TRUE(run.Shows("DifficultyWindow"));
+    run.Choose("Easy");
+
+    ASSERT_TRUE(run.Shows("ProfilesWindow")) << "back from under the two windows it opened";
+    auto row = [&](int number) { return fmt::format("ProfilesWindow/Root/WindowFrame/Body/Rows/Row {}", number); };
+    EXPECT_EQ(run.Get<Text>(row(2) + "/Label")->GetText(), "Bramble");
+    EXPECT_TRUE(run.Get<Toggle>(row(2))->IsOn());
+    EXPECT_FALSE(run.Get<Toggle>(row(1))->IsOn());
+    EXPECT_TRUE(run.Get<Button>("ProfilesWindow/Root/WindowFrame/Body/Actions/Delete")->Interactable());
+    run.player.Click("ProfilesWindow/Root/WindowFrame/Buttons/Choose");
+    run.Seconds(0.3f);
+    EXPECT_FALSE(run.Shows("ProfilesWindow"));
+    EXPECT_EQ(QuorvelPlayerProfile::Active()->PlayerName(), "Bramble");
+    EXPECT_EQ(QuorvelPlayerProfile::Active()->GameMode(), Difficulty::Easy);
+    EXPECT_EQ(run.Greeting(), "Welcome, Bramble! Not you? Change the player.");
+}
+
+TEST(Startup, ReturnAndEscapeAnswerTheWindowOnTop) {
+    GameRun run;
+    run.ToTitle();
+    ASSERT_TRUE(run.Shows("DifficultyWindow"));
+    run.player.PressKey(Key::Return);
+    run.Seconds(0.3f);
+    EXPECT_FALSE(run.Shows("DifficultyWindow"));
+
+    run.player.Click("Greeting");
+    run.Seconds(0.3f);
+    run.player.Click("ProfilesWindow/Root/WindowFrame/Body/Actions/Add");
+    run.Seconds(0.3f);
+    run.player.Type("Bramble");  // the field has the keyboard as the window opens
+    EXPECT_EQ(run.Get<InputField>("NewPlayerWindow/Root/WindowFrame/Body/Name")->GetText(), "Bramble");
+    run.player.PressKey(Key::Escape);
+    run.Seconds(0.3f);
+    EXPECT_FALSE(run.Shows("NewPlayerWindow")) << "cancelled";
+    ASSERT_TRUE(run.Shows("ProfilesWindow"));
+    EXPECT_EQ(run.Players(), std::vector<std::string>{"Player"});
+
+    run.player.Click("ProfilesWindow/Root/WindowFrame/Body/Actions/Add");
+    run.Seconds(0.3f);
+    run.player.Type("Bramble");
+    run.player.PressKey(Key::Return);
+    run.Seconds(0.3f);
+    ASSERT_TRUE(run.Shows("DifficultyWindow"));
+    EXPECT_EQ(QuorvelPlayerProfile::Active()->PlayerName(), "Bramble");
+    run.player.PressKey(Key::Escape);  // keeps the mode that a new player starts with
+    run.Seconds(0.3f);
+    ASSERT_TRUE(run.Shows("ProfilesWindow"));
+    run.player.PressKey(Key::Return);  // chooses the one chosen in the list, the new one
+    run.Seconds(0.3f);
+    EXPECT_FALSE(run.Shows("ProfilesWindow"));
+    EXPECT_EQ(QuorvelPlayerProfile::Active()->PlayerName(), "Bramble");
+    EXPECT_EQ(QuorvelPlayerProfile::Active()->GameMode(), Difficulty::Normal);
+
+    // Escape takes back what the options changed; with no window open it leaves the title screen as it is.
+    float sound = QuorvelPlayerProfile::Active()->SoundVolume();
+    run.player.Click("Buttons/Options");
+    run.Seconds(0.3f);
+    run.player.Drag(run.player.PointOf("Sound slider", {0.5f, 0.5f}),
+                    run.player.PointOf("Sound slider", {0.95f, 0.5f}));
+    run.player.PressKey(Key::Escape);
+    run.Seconds(0.3f);
+    EXPECT_FALSE(run.Shows("OptionsWindow"));
+    EXPECT_FLOAT_EQ(QuorvelPlayerProfile::Active()->SoundVolume(), sound);
+    run.player.PressKey(Key::Escape);
+    run.Seconds(0.3f);
+    EXPECT_FALSE(Application::Get().QuitRequested());
+    EXPECT_EQ(Scenes::ActiveName(), "Main");
+}
+
 TEST(Startup, ADamagedProfileIsReportedOnceAndTheOthersStayWhole) {
     GameRun run;
     run.ToTitle();
@@ -195,6 +272,9 @@ TEST(Startup, ADamagedProfileIsReportedOnceAndTheOthersStayWhole) {
     run.Seconds(0.5f);
     ASSERT_TRUE(run.Shows("NewPlayerWindow"));
     EXPECT_FALSE(run.Get<Button>("NewPlayerWindow/Root/WindowFrame/Buttons/Cancel")->Interactable());
+    run.player.PressKey(Key::Escape);
+    run.Seconds(0.3f);
+    EXPECT_TRUE(run.Shows("NewPlayerWindow")) << "nor does Escape cancel it";
     EXPECT_EQ(run.Players(), (std::vector<std::string>{"Player", ""})) << "the nameless one waits for a name";
     EXPECT_EQ(Files::Read(folder / "Player.profile"), other);
     run.Seconds(2);
