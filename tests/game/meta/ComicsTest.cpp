@@ -85,6 +85,37 @@ TEST(Comics, TheOpeningComicPlaysOnceAfterTheLoadingBarClosesAndEndsByItself) {
     EXPECT_FALSE(game.ComicShows());
 }
 
+TEST(Comics, EachNextMovesOneCaptionAndOnePictureOnAndEscapeSkipsTheRest) {
+    ComicsGame game("Map");
+    game.Enter();
+    ASSERT_TRUE(game.RunUntil([&] { return game.ComicShows(); }, 3));
+    game.Seconds(0.6f);
+    auto shown = [&](std::string_view panel) {
+        return game.Find(fmt::format("Page/{}", panel))->LocalScale().x > 0.5f;
+    };
+    EXPECT_TRUE(shown("One"));
+    EXPECT_FALSE(shown("Two"));
+    struct Case {
+        std::string caption;
+        std::string_view comesIn, stillOut;
+    };
+    for (const Case& step : {Case{"Then one night a great storm rolled over the hills.", "Two", "Three"},
+                             Case{"By morning the roads were buried, and the old bridge was gone.", "Three", "Four"}}) {
+        game.player.Click("ComicsScreen/Root/Controls/Next");
+        game.Seconds(0.6f);
+        EXPECT_EQ(game.Caption(), step.caption);
+        EXPECT_TRUE(shown(step.comesIn)) << step.caption;
+        EXPECT_FALSE(shown(step.stillOut)) << step.caption;
+    }
+    game.player.PressKey(Key::Escape);
+    game.Seconds(0.3f);
+    EXPECT_FALSE(game.ComicShows());
+    EXPECT_TRUE(game.Find("Interface")->ActiveSelf());
+    EXPECT_EQ(Scenes::ActiveName(), "Map") << "the Escape was the comic's, not the map's";
+    game.player.PressKey(Key::Escape);
+    EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Main"; }, 5)) << "and the next one is the map's";
+}
+
 TEST(Comics, EachVisitPlaysTheFirstUnseenOneAndItsFollowerAtOnce) {
     ComicsGame game("Story", {{"scenes/Story.yaml", R"(
         objects:
