@@ -1,9 +1,12 @@
 #include <string_view>
 
+#include "engine/common/localization/LocalizationManager.h"
 #include "game/editions/AdvertisingSdk.h"
 #include "game/editions/EditionSwitches.h"
+#include "game/level/windows/Window.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Hook.h"
+#include "platform/core/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Preferences.h"
@@ -124,10 +127,24 @@ public:
         schema.Field("googlePlayLink", &GamesNardexLink::_googlePlayLink);
         schema.Field("safeAreaFix", &GamesNardexLink::_safeAreaFix);
         schema.Field("buttonOnLeftSide", &GamesNardexLink::_buttonOnLeftSide);
+        schema.Field("cannotOpenWindow", &GamesNardexLink::_cannotOpenWindow);
+        schema.Field("cannotOpenText", &GamesNardexLink::_cannotOpenText);
+        schema.Field("cannotOpenKey", &GamesNardexLink::_cannotOpenKey).Names("text");
         schema.Operation("OpenOurGames", &GamesNardexLink::OpenOurGames);
     }
 
-    void OpenOurGames() { Screen::Get().OpenAddress(_googlePlayLink); }
+    /// Where no browser takes the address, the player is told, and given it to type elsewhere.
+    void OpenOurGames() {
+        if (Screen::Get().OpenAddress(_googlePlayLink) || !_cannotOpenWindow) {
+            return;
+        }
+        if (_cannotOpenText) {
+            _cannotOpenText->SetPlain(true);
+            _cannotOpenText->SetText(
+                ReplaceAll(LocalizationManager::GetString(_cannotOpenKey), "{0}", _googlePlayLink));
+        }
+        _cannotOpenWindow->Show();
+    }
 
 private:
     void HandleStarted() override {
@@ -163,6 +180,9 @@ private:
     }
 
     std::string _googlePlayLink{developerPage};
+    Ref<Quorvel::Window> _cannotOpenWindow;  // may be empty
+    Ref<Text> _cannotOpenText;
+    std::string _cannotOpenKey;  // "{0}" stands for the address
     bool _safeAreaFix = true;
     bool _buttonOnLeftSide = true;
     Rect _lastSafeArea;

@@ -40,12 +40,15 @@ public:
     bool textInput = false;
     std::string language = "en";
     std::vector<std::string> openedAddresses;
+    bool canOpenAddresses = true;  // as where no browser is set up, when false
 
 private:
     Vec2Int PictureSize() const override { return FitPicture(windowSize); }
     bool Launch(const std::string& address) override {
-        openedAddresses.push_back(address);
-        return true;
+        if (canOpenAddresses) {
+            openedAddresses.push_back(address);
+        }
+        return canOpenAddresses;
     }
 };
 

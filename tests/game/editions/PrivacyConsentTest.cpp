@@ -3,6 +3,7 @@
 #include "game/editions/AdvertisingSdk.h"
 #include "platform/app/Scenes.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Box.h"
 #include "tests/support/TestPlayer.h"
 
@@ -98,8 +99,14 @@ TEST(PrivacyConsent, TheLinksOpenThePublishersPagesAndAnUnknownOneNothing) {
                 testing::ElementsAre("https://example.org/publisher/terms", "https://example.org/publisher/privacy"));
 }
 
+constexpr const char* withTooltip = R"(
+    objects:
+      - {name: Texts, LocalizationManager: }
+      - {use: PublisherButton}
+      - {Canvas: {}, children: [{use: LevelTooltip, name: Tooltip}]})";
+
 TEST(PrivacyConsent, ThePublishersButtonKeepsClearOfTheNotch) {
-    TestApp app("objects: [{use: PublisherButton}]");
+    TestApp app(withTooltip);
     TestPlayer player(app);
     app.Frames(2);
     const Vec2 before = player.PointOf("Our games");
@@ -108,6 +115,32 @@ TEST(PrivacyConsent, ThePublishersButtonKeepsClearOfTheNotch) {
     EXPECT_EQ(player.PointOf("Our games"), before + Vec2(60, -80));
     player.Click("Our games");
     EXPECT_THAT(app.screen.openedAddresses, testing::ElementsAre(testing::StartsWith("https://play.example.org/")));
+}
+
+TEST(PrivacyConsent, ThePublishersButtonSaysWhereItLeadsAndWhenNothingOpensIt) {
+    TestApp app(withTooltip);
+    TestPlayer player(app);
+    app.Frames(2);
+    player.MoveTo(player.PointOf("Our games"));
+    app.Seconds(1.5f);
+    EXPECT_THAT(app.Get<Text>("Tooltip/Panel/Text")->GetText(), testing::HasSubstr("our games, on the store's page"));
+
+    app.screen.canOpenAddresses = false;
+    player.Click("Our games");
+    app.Seconds(0.3f);
+    ASSERT_TRUE(Shown(app, "No browser/Root"));
+    EXPECT_THAT(app.Get<Text>("No browser/Root/WindowFrame/Body/Text")->GetText(),
+                testing::AllOf(testing::StartsWith("No browser on this computer"),
+                               testing::EndsWith(": https://play.example.org/store/apps/dev?id=example-publisher")));
+    player.Click("No browser/Root/WindowFrame/Buttons/OK");
+    app.Seconds(0.3f);
+    EXPECT_FALSE(Shown(app, "No browser/Root"));
+
+    app.screen.canOpenAddresses = true;
+    player.Click("Our games");
+    app.Seconds(0.3f);
+    EXPECT_FALSE(Shown(app, "No browser/Root")) << "a browser took it";
+    EXPECT_EQ(app.screen.openedAddresses.size(), 1u);
 }
 
 }  // namespace
