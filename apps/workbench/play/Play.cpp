@@ -161,7 +161,13 @@ bool Play(Setup& setup, const PlaySettings& settings, const std::filesystem::pat
     Player player(setup, settings, StartScene(script, Files::Read(script)));
     std::optional<int> starsWanted;
     const bool done = Steps(player, script, starsWanted);
-    return player.Report() >= starsWanted && done;
+    const bool won = player.Report() >= starsWanted;
+    bool opened = true;
+    for (int step : settings.everyStep ? player.StepsNeverOpened() : std::vector<int>()) {
+        fmt::print(stderr, "{}: tutorial step {} never opened\n", script.string(), step);
+        opened = false;
+    }
+    return won && done && opened;
 }
 
 const Command play("play", "Plays click scripts", [](Options& options) -> Command::Run {

@@ -122,6 +122,7 @@ void PlaySettings::Declare(Options& options) {
     options.Add("--shots", shots, "A folder for a picture of each click and each shot step");
     options.Add("--jpeg", jpeg, "Takes the pictures as JPEG files, of a few hundred kilobytes at most");
     options.Add("--drawn", drawn, "Draws every frame, as the game does, in a window that shows nowhere");
+    options.Add("--every-step", everyStep, "Fails unless every tutorial step of the level opens on the screen");
 }
 
 Player::Player(Setup& setup, const PlaySettings& settings, const std::string& scene)
@@ -153,6 +154,7 @@ Player::Player(Setup& setup, const PlaySettings& settings, const std::string& sc
 }
 
 void Player::Start() {
+    Listen(this, &Player::OnTutorialEvent);
     QuorvelLevel::LevelCompletedHandler.Add(this, [this](int stars) {
         _stars = stars;
         _wonScene = Scenes::ActiveName();
@@ -196,6 +198,12 @@ bool Player::WaitUntil(const std::function<bool()>& condition, float seconds) {
         Pass(secondsBetweenLooks);
     }
     return true;
+}
+
+void Player::OnTutorialEvent(const TutorialEvent& event) {
+    if (event.EventSubtype() == TutorialEventType::Show) {
+        _stepsOpened.emplace_back(Scenes::ActiveName(), event.Target());
+    }
 }
 
 void Player::AttendToTheGame() {
@@ -378,6 +386,16 @@ std::optional<int> Player::Report() {
         .Number("stars", _stars.value_or(0))
         .Number("saved_stars", saved.value_or(0));
     result.Number("level_time", level ? level->CurrentLevelTime() : 0).Number("frames", Time::FrameCount());
+    _stepsNeverOpened.clear();
+    if (level && level->GetLevelConfig()) {
+        const int steps = static_cast<int>(level->GetLevelConfig()->Tutorials().size());
+        for (int step = 0; step < steps; ++step) {
+            if (std::ranges::count(_stepsOpened, std::pair(Scenes::ActiveName(), step)) == 0) {
+                _stepsNeverOpened.push_back(step);
+            }
+        }
+        result.Number("tutorial_steps", steps).Number("steps_opened", steps - std::ssize(_stepsNeverOpened));
+    }
     _application.reset();
     result.Number("wall_ms",
                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _began).count());

@@ -5,6 +5,7 @@
 
 #include "apps/workbench/Setup.h"
 #include "engine/game/objects/LevelObject.h"
+#include "game/level/tutorial/Tutorial.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GlSurface.h"
 #include "platform/input/Key.h"
@@ -39,11 +40,12 @@ struct PlaySettings {
     bool drawn = false;                                    // every frame, in a window of its own that shows nowhere
     GlSurface::Place place = GlSurface::Place::Offscreen;  // of that window; measurements may show it
     bool everyLevelOpen = false;  // the game starts with a player who has won every level that ships
+    bool everyStep = false;       // fails a level whose tutorial steps did not all open
 };
 
 /// Plays one run of the game from a scene on. It reads the game to know where and when to click, but acts through the
 /// pointer alone, with half a second between clicks.
-class Player : Object {
+class Player : public Object {
 public:
     Player(Setup& setup, const PlaySettings& settings, const std::string& scene);
 
@@ -103,6 +105,9 @@ public:
     /// Waits for the win window, if there is to be one, and prints how it went. Gives the stars in the saved profile.
     std::optional<int> Report();
 
+    /// The indices of the tutorial steps of the level last reported that never opened on the screen.
+    const std::vector<int>& StepsNeverOpened() const { return _stepsNeverOpened; }
+
     /// Into the folder for pictures, if there is one, named after the scene, the count and `what`.
     void Shoot(std::string_view what);
 
@@ -111,6 +116,7 @@ private:
     void ClickOn(Ref<SceneObject> object, const std::string& what);
     void ClickAt(Vec2 screen, const std::string& what);
     void AttendToTheGame();
+    void OnTutorialEvent(const Quorvel::TutorialEvent& event);
 
     Setup& _setup;
     const PlaySettings& _settings;
@@ -129,6 +135,8 @@ private:
 
     std::optional<int> _stars;
     std::vector<std::string> _orderedEarly;
+    std::vector<std::pair<std::string, int>> _stepsOpened;  // by scene
+    std::vector<int> _stepsNeverOpened;
     int _shotsTaken = 0;
     int _framesRun = 0;
 };
