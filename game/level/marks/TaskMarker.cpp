@@ -62,8 +62,18 @@ void TaskMarker::UpdateState() {
     }
 }
 
+void TaskMarker::HandleEnabled() {
+    if (isInited && !_switchedOff) {
+        UpdateState();  // what it missed while its object was out of the scene
+    }
+}
+
 void TaskMarker::OnTaskEvent(const TaskInQueueEvent&) {
     StopAllRoutines();
+    // Out of the scene it shows nothing, and a level that is left cancels its tasks as its objects go.
+    if (!IsActiveAndEnabled() || !Owner().ActiveInHierarchy()) {
+        return;
+    }
     if (!_switchedOff && !StartRoutine(UpdateStateNextFrame())) {
         Log::Error("Can not start coroutine UpdateSateNextFrame {}", Owner().Name());
     }

@@ -36,6 +36,7 @@ protected:
     Ref<Task> task;
 
 private:
+    void HandleEnabled() override;
     void HandleStarted() override;
 
     void Begin();

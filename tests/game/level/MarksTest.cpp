@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/game/components/work/WorkComponent.h"
@@ -85,6 +86,25 @@ TEST(Markers, OnlyThoseForSpecialWorkersTellTheTutorialAndAFinalStateEndsThem) {
     for (const auto& notice : notices.events) {
         EXPECT_EQ(notice.Target()->Name(), "Trap");
     }
+}
+
+TEST(Markers, StayQuietWhileTheirObjectIsAwayAndCatchUpOnItsReturn) {
+    OrdersLevel level(R"(
+        objects:
+          - {use: Chore, name: Rock, with: {obstacle: true, workTime: 0.5}}
+          - {use: Chore, name: Far, at: [2, 0]})");
+    level.Find("Far")->SetActive(false);
+    level.Click("Rock");
+    ASSERT_TRUE(level.RunUntil([&] { return !World::Find("Rock"); }));
+    level.Frames(2);
+    level.Find("Far")->SetActive(true);
+    level.Frames(1);
+    EXPECT_EQ(Markers(level, {"Far"}), "y") << "the road opened while it was away";
+
+    level.Click("Far");
+    level.Find("Far")->SetActive(false);  // its order is cancelled as it goes, as when the level is left
+    level.Frames(2);
+    EXPECT_THAT(level.LogLines(), testing::Not(testing::Contains(testing::HasSubstr("Can not start coroutine"))));
 }
 
 TEST(Markers, UpgradeArrowsAndQuestMarksFollowTheirObject) {
