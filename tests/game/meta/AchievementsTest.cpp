@@ -75,6 +75,31 @@ TEST(Achievements, EachNewOneShowsOnceInOrderAndThenTheWinWindowStays) {
     }
 }
 
+TEST(Achievements, TheGatesOpenToTwoGateLeversAndToNothingElse) {
+    TestGame game({.objects = R"([
+        {use: Bell, name: Bell, at: [-4, 0]},
+        {use: Pyramid, name: Pyramid, at: [-2, 0]},
+        {use: Lever, name: First lever, at: [0, 0], with: {target: East gate}},
+        {use: Lever, name: Second lever, at: [2, 0], with: {target: Far gate}},
+        {use: Gate, name: East gate, at: [5, 0]},
+        {use: Gate, name: Far gate, at: [6.5, 0]}])",
+                   .config = "{levelNum: 40, onLevelResources: {Food: 1, Iron: 1}}"});
+    game.Start();
+    auto work = [&](const char* object, const char* counted) {
+        game.ClickOn(object);
+        return game.RunUntil([&] { return game.Count(counted) >= 1; });
+    };
+    ASSERT_TRUE(work("Bell", "Bell"));
+    ASSERT_TRUE(work("Pyramid", "Refusal")) << "the iron is a wrong offering";
+    ASSERT_TRUE(work("First lever", "Lever"));
+    EXPECT_EQ(game.Count("Lever"), 1);
+    EXPECT_FALSE(Has(QV_SPECIAL_OPEN_GATES));
+    game.ClickOn("Second lever");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Count("Lever") >= 2; }));
+    EXPECT_TRUE(Has(QV_SPECIAL_OPEN_GATES));
+    EXPECT_EQ(game.Get<LevelObject>("Far gate")->CurrentStateName(), "Open");
+}
+
 TEST(Achievements, OneThatTheWinningDeliveryEarnsShowsToo) {
     TestGame game(Numbered("1"));
     game.Start();
