@@ -58,5 +58,27 @@ TEST(AbilityShop, StarsBuyAnAbilityThatTheNextLevelFeels) {
     EXPECT_LT(lucky, slow - 2) << "the log's three seconds of work are done at once";
 }
 
+TEST(AbilityShop, SellsEachOfTheFourAbilitiesForItsPrice) {
+    struct Case {
+        const char* offer;
+        const char* ability;
+        float price;
+    };
+    for (auto [offer, ability, price] : {Case{"Luck", "LuckyWork", 5}, Case{"Harvest", "LuckySpawn", 8},
+                                         Case{"Haste", "CD_Bonus", 10}, Case{"Shield", "LuckyShield", 12}}) {
+        TestGame game(
+            {.prepare = [&](QuorvelPlayerProfile& profile) { profile.SavePersistentResourceCount("Stars", price); }});
+        Scenes::Load("Map");
+        game.Seconds(1);
+        game.player.Click("Abilities");
+        game.Seconds(0.3f);
+        game.player.Click(std::string(offer) + "/Buy");
+        game.Seconds(0.3f);
+        EXPECT_EQ(Amount(ability), 1) << offer;
+        EXPECT_EQ(Amount("Stars"), 0) << offer;
+        EXPECT_TRUE(game.Find(std::string(offer) + "/Owned")->ActiveSelf()) << offer;
+    }
+}
+
 }  // namespace
 }  // namespace Quorvel
