@@ -5,8 +5,8 @@
 
 namespace Quorvel {
 
-/// Sets the pop-up's buttons on a circle, clockwise and even on either side of the upright, so that none stands
-/// straight below the centre, over the object. A task that has no button leaves a gap at the end.
+/// Sets the pop-up's buttons on a circle: the first straight above the centre, the others after it clockwise, a step
+/// apart for each of the object's tasks. A task that has no button leaves a gap at the end.
 class CircleLayoutGroup final : public Behaviour {
 public:
     static void Describe(Schema<CircleLayoutGroup>& schema) {
@@ -18,13 +18,16 @@ private:
     void HandleDisabled() override { ContextMenu::OnMenuShow.Remove(this); }
 
     void ShowMenu(int count) {
-        const float step = 360.0f / static_cast<float>(count);
-        float degrees = 90 + step * static_cast<float>(count - 1) / 2;
+        if (count <= 0) {
+            return;
+        }
+        int i = 0;
         for (const Ref<SceneObject>& button : Owner().Children()) {
             if (button->ActiveSelf()) {
-                const float angle = glm::radians(degrees);
+                // In whole degrees: seven tasks stand 51 degrees apart, and the last gap is the wider one.
+                const float angle = glm::radians(static_cast<float>(450 - (360 / count) * i));
                 button->SetLocalPosition(Vec3(std::cos(angle), std::sin(angle), 0) * distanceFromCenter);
-                degrees -= step;
+                ++i;
             }
         }
     }

@@ -90,7 +90,6 @@ void ContextMenu::Describe(Schema<ContextMenu>& schema) {
             written.Fail("expected four margins: left, right, top, bottom");
         }
     });
-    schema.Field("height", &ContextMenu::height);
     schema.Field("contextMenuButtons", &ContextMenu::contextMenuButtons);
     schema.Field("baseTag", &ContextMenu::_baseTag).Required();
     schema.Field("unitsBases", &ContextMenu::unitsBases);
@@ -218,7 +217,7 @@ void ContextMenu::OrderOnlyTask(Ref<LevelObject> levelObject, Ref<Task> task, bo
 
 void ContextMenu::Show(Ref<LevelObject> levelObject) {
     Dispatch(ContextMenuEvent(ContextMenuEventType::Show, &Owner()));
-    PlaceOver(Owner(), levelObject->Owner().Position() + Vec3(0, height, 0));
+    PlaceOver(Owner(), levelObject->Owner().Position() + Vec3(0, 1, 0));  // one world unit up
     for (const Ref<Task>& task : levelObject->CurrentState()->Tasks()) {
         if (task && Level::Instance()->IsTaskAllowed(task)) {
             Ref<SceneObject> item =

@@ -74,7 +74,6 @@ private:
     Routine WaitForObstacleRemoved();
 
     std::vector<float> offsets{0, 0, 0, 0};  // the canvas's margins: left, right, top, bottom
-    float height = 1;  // world units from the object's place up to the pop-up's centre, where its close button is
     std::vector<ContextMenuButton> contextMenuButtons;
     std::string _baseTag;
     std::vector<UnitBase> unitsBases;

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Box.h"
 #include "tests/game/level/OrdersLevel.h"
@@ -153,11 +154,12 @@ TEST(ContextMenu, ThePopUpOffersTheAllowedTasksOnACircle) {
     level.Click("Hut");
     const std::vector<Ref<SceneObject>> buttons = level.ShownIn("OrderMenu/Buttons");
     ASSERT_EQ(buttons.size(), 2);
-    // Three tasks stand at the lower left, the top and the lower right; the one that is not allowed leaves a gap.
+    // Three tasks stand at the top, the lower right and the lower left, clockwise; the one that is not allowed leaves
+    // a gap at the end.
     const Vec2 first = buttons[0]->LocalPosition();
     const Vec2 next = buttons[1]->LocalPosition();
-    EXPECT_NEAR(glm::degrees(std::atan2(first.y, first.x)), -150, 0.01);
-    EXPECT_NEAR(glm::degrees(std::atan2(next.y, next.x)), 90, 0.01);
+    EXPECT_NEAR(glm::degrees(std::atan2(first.y, first.x)), 90, 0.01);
+    EXPECT_NEAR(glm::degrees(std::atan2(next.y, next.x)), -30, 0.01);
 
     level.player.ClickAt(buttons[0]->Position());
     EXPECT_EQ(level.TooltipText(), Said("no_resources"));
@@ -178,6 +180,21 @@ TEST(ContextMenu, ThePopUpOffersTheAllowedTasksOnACircle) {
     EXPECT_FALSE(Level::Instance()->IgnoreMouse());
 }
 
+TEST(ContextMenu, SevenTasksStandAWholeNumberOfDegreesApart) {
+    OrdersLevel level(R"(
+        with: {resources: {Wood: 50, Iron: 50, Food: 50}}
+        objects:
+          - {use: Chore, name: Hut, with: {tasks: [Chop, Build, Pick, ClearLog, ClearThorns, ClearBoulder, ClearRubble]}})");
+    level.Click("Hut");
+    const std::vector<Ref<SceneObject>> buttons = level.ShownIn("OrderMenu/Buttons");
+    ASSERT_EQ(buttons.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        const Vec2 at = buttons[i]->LocalPosition();
+        const double expected = std::remainder(450 - 51 * i, 360.0);  // 360 / 7 in whole degrees
+        EXPECT_NEAR(glm::degrees(std::atan2(at.y, at.x)), expected, 0.01) << i;
+    }
+}
+
 TEST(ContextMenu, ThePopUpStaysOnTheScreen) {
     OrdersLevel level(R"(
         objects: [{use: Chore, name: Hut, at: [7.5, 4.8], NavGraphPoint: {center: [0, -4.8]}, with: {tasks: [Pick, Chop]}}])");
@@ -186,17 +203,17 @@ TEST(ContextMenu, ThePopUpStaysOnTheScreen) {
     EXPECT_NEAR(menu.max.y, level.player.PointOf("Canvas", {1, 970 / 1080.0f}).y, 0.1);
     const std::vector<Ref<SceneObject>> buttons = level.ShownIn("OrderMenu/Buttons");
     ASSERT_EQ(buttons.size(), 2);
-    // Two stand level, to the left and the right.
-    EXPECT_NEAR(buttons[0]->LocalPosition().y, 0, 0.01);
-    EXPECT_NEAR(buttons[0]->LocalPosition().x, -buttons[1]->LocalPosition().x, 0.01);
-    EXPECT_LT(buttons[0]->LocalPosition().x, 0);
+    // Two stand upright, the first at the top.
+    EXPECT_NEAR(buttons[0]->LocalPosition().x, 0, 0.01);
+    EXPECT_NEAR(buttons[0]->LocalPosition().y, -buttons[1]->LocalPosition().y, 0.01);
+    EXPECT_GT(buttons[0]->LocalPosition().y, 0);
 }
 
 TEST(ContextMenu, TheCartsChoicesAndTheCloseButtonLeaveTheCartInSight) {
     TestGame game({.objects = "[{use: Cart, name: Cart, at: [0, -1]}]"});
     game.Start();
     game.ClickOn("Cart");
-    const Rect bounds = game.Get<Collider2D>("Cart")->Bounds();
+    const Rect bounds = game.Get<SpriteRenderer>("Cart/Shape/Body")->Bounds();  // the cart as it is drawn
     const Rect cart{Vec2(Camera::Main()->WorldToScreenPoint(Vec3(bounds.min, 0))),
                     Vec2(Camera::Main()->WorldToScreenPoint(Vec3(bounds.max, 0)))};
     std::vector<Ref<SceneObject>> shown{game.Find("OrderMenu/Close")};
