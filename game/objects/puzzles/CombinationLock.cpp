@@ -1,5 +1,7 @@
 #include "game/objects/puzzles/CombinationLock.h"
 
+#include <fmt/core.h>
+
 #include "engine/game/objects/LevelObjectStatesList.h"
 #include "game/objects/Effects.h"
 #include "platform/animation/Animator.h"
@@ -21,12 +23,6 @@ void CombinationLock::Describe(Schema<CombinationLock>& schema) {
         });
     schema.Field("resource", &CombinationLock::resource).Required();
     schema.Field("switchers", &CombinationLock::switchers);
-    schema.Field("runes", &CombinationLock::runes).Check([](CombinationLock& self, const Node& written) {
-        if (!self.runes.empty() && self.runes.size() != wheelCount) {
-            written.Expected("a picture for each of the three wheels");
-        }
-    });
-    schema.Field("runeSprites", &CombinationLock::runeSprites);
     schema.Field("animator", &CombinationLock::animator).Required();
 }
 
@@ -35,17 +31,26 @@ void CombinationLock::ChangeNumber(Ref<NumberSwitcher> switcher, int num) {
     if (wheel >= std::min(wheelCount, switchers.size())) {
         return;
     }
-    // Each wheel sets its own picture: several may report in one frame, as they all do when the level starts.
-    if (wheel < runes.size() && num >= 0 && static_cast<size_t>(num) < runeSprites.size()) {
-        runes[wheel]->SetSprite(runeSprites[num]);
-    }
+    PlayState(fmt::format("wheel {} rotate {}", wheel + 1, num));
     solved[wheel] = num == combination[wheel];
     if (std::ranges::all_of(solved, std::identity())) {
         AddOne(resource);
-        animator->Play("riddle done");
+        PlayState("riddle done");
         Log::Error("SOLVED");
     }
     ChangeNumberHandler.Raise();
+}
+
+// Each wheel may have a layer of its own, so that the wheels that report in one frame, as they all do when the level
+// starts, all show their numbers.
+void CombinationLock::PlayState(const std::string& state) {
+    for (int layer = 0; layer < animator->LayerCount(); ++layer) {
+        if (animator->HasState(state, layer)) {
+            animator->Play(state, layer);
+            return;
+        }
+    }
+    animator->Play(state);  // which writes that it is missing
 }
 
 void NumberSwitcher::Describe(Schema<NumberSwitcher>& schema) {

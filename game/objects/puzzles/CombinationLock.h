@@ -5,14 +5,15 @@
 
 #include "engine/game/resources/ResourceValue.h"
 #include "game/objects/TriggeredLevelObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Hook.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace Quorvel {
 
 class NumberSwitcher;
 
-/// Three wheels of digits. It opens, and pays, at every report that finds all three right.
+/// Three wheels of digits, whose animator shows each report as its state "wheel {i} rotate {digit}". It opens, and
+/// pays, at every report that finds all three right.
 class CombinationLock final : public Behaviour {
 public:
     static void Describe(Schema<CombinationLock>& schema);
@@ -26,12 +27,11 @@ private:
     static constexpr size_t wheelCount = 3;
 
     void HandleEnabled() override { solved = {}; }
+    void PlayState(const std::string& state);
 
     std::vector<int> combination;
     Ref<Resource> resource;
     std::vector<Ref<NumberSwitcher>> switchers;
-    std::vector<Ref<SpriteRenderer>> runes;  // one for each wheel, in the wheels' order
-    std::vector<Ref<Sprite>> runeSprites;    // one for each number that a wheel can show
     Ref<Animator> animator;
     std::array<bool, wheelCount> solved{};
 };

@@ -6,7 +6,6 @@
 #include "game/level/orders/OrderEvents.h"
 #include "game/level/tutorial/TutorialCues.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/graphics/Text.h"
