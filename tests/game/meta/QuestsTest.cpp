@@ -83,7 +83,17 @@ TEST(QuestControllers, CountWholeGainsAndFinishedTasksAndSlideInTheReward) {
     EXPECT_EQ(game.TextOf("QuestPopUpWindow/Face/Note"), "+3");
     EXPECT_EQ(game.Get<Picture>("QuestPopUpWindow/Face/Find")->GetSprite()->Name(), "icons/Food");
     game.Seconds(4);
-    EXPECT_EQ(game.Get<Box>("QuestPopUpWindow")->AnchoredPosition().x, -225);
+    EXPECT_EQ(game.Get<Box>("QuestPopUpWindow")->AnchoredPosition().x, -261);
+
+    // A reward while the one before slides out comes in again, rests and goes.
+    level->AddResources(food, 250);
+    game.Seconds(3.45f);
+    EXPECT_LT(game.Get<Box>("QuestPopUpWindow")->AnchoredPosition().x, -5);
+    level->AddResources(food, 500);
+    game.Seconds(1);
+    EXPECT_EQ(game.Get<Box>("QuestPopUpWindow")->AnchoredPosition().x, -5);
+    game.Seconds(4);
+    EXPECT_EQ(game.Get<Box>("QuestPopUpWindow")->AnchoredPosition().x, -261);
 
     game.ClickOn("Log");
     ASSERT_TRUE(game.RunUntil([] { return GetPersistentResource("quest_lumber") == 1; }, 30));
