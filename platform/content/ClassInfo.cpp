@@ -29,6 +29,19 @@ const ClassInfo* InfoOf(const Object& object) {
     return registered ? &registered->Info() : nullptr;
 }
 
+/// The compiler names a source as it was given: from the root of the sources, from the build's folder ("../game/…"
+/// where the compiler's cache made it so) or from the root of the file system.
+std::string FromSourceRoot(std::string_view file) {
+    const std::string_view root = QUORVEL_SOURCE_DIR "/";
+    if (file.starts_with(root)) {
+        file.remove_prefix(root.size());
+    }
+    while (file.starts_with("../") || file.starts_with("./")) {
+        file.remove_prefix(file.find('/') + 1);
+    }
+    return std::string(file);
+}
+
 }  // namespace
 
 void ClassInfo::ForEachField(void* object, const std::function<void(BoundField)>& visit) const {
@@ -95,8 +108,8 @@ void ClassInfo::InheritForms() {
 }
 
 RegisteredClass::RegisteredClass(const char* name, const std::type_info& type, Kind kind, Object* (*create)(),
-                                 const ClassInfo& (*info)())
-    : _name(name), _kind(kind), _create(create), _info(info) {
+                                 const ClassInfo& (*info)(), std::string_view sourceFile)
+    : _name(name), _kind(kind), _create(create), _info(info), _sourceFile(FromSourceRoot(sourceFile)) {
     if (!TheRegistry().byName.emplace(_name, this).second) {
         std::fprintf(stderr, "Two classes are registered as %s.\n", name);
         std::abort();

@@ -100,7 +100,7 @@ public:
     enum class Kind { Behaviour, Asset };
 
     RegisteredClass(const char* name, const std::type_info& type, Kind kind, Object* (*create)(),
-                    const ClassInfo& (*info)());
+                    const ClassInfo& (*info)(), std::string_view sourceFile);
     RegisteredClass(const RegisteredClass&) = delete;
 
     /// Null when there is none.
@@ -114,6 +114,9 @@ public:
     Kind GetKind() const { return _kind; }
     const ClassInfo& Info() const { return _info(); }
 
+    /// Where it is registered, from the root of the sources: "game/objects/creatures/Goat.cpp".
+    const std::string& SourceFile() const { return _sourceFile; }
+
     template <class Base>
     std::unique_ptr<Base> Create() const {
         return std::unique_ptr<Base>(static_cast<Base*>(_create()));
@@ -124,6 +127,7 @@ private:
     Kind _kind;
     Object* (*_create)();
     const ClassInfo& (*_info)();
+    std::string _sourceFile;
 };
 
 /// Finds what the object's own class declared; empty also when that class is not registered.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <source_location>
 
 #include "platform/content/Values.h"
 
@@ -134,10 +135,10 @@ const ClassInfo& ClassInfoOf() {
 }
 
 template <class T>
-RegisteredClass RegisterClass(const char* name) {
+RegisteredClass RegisterClass(const char* name, std::source_location where = std::source_location::current()) {
     static_assert(std::is_base_of_v<Behaviour, T> || std::is_base_of_v<Asset, T>);
     auto kind = std::is_base_of_v<Asset, T> ? RegisteredClass::Kind::Asset : RegisteredClass::Kind::Behaviour;
-    return {name, typeid(T), kind, []() -> Object* { return new T(); }, ClassInfoOf<T>};
+    return {name, typeid(T), kind, []() -> Object* { return new T(); }, ClassInfoOf<T>, where.file_name()};
 }
 
 }  // namespace Platform

@@ -232,6 +232,11 @@ TEST(Content, AMistakeGivesFileLineAndWhatWasExpected) {
     }
 }
 
+TEST(Content, AClassSaysWhereItIsWritten) {
+    EXPECT_EQ(RegisteredClass::Named("Basket")->SourceFile(), "tests/platform/content/ContentTest.cpp");
+    EXPECT_EQ(RegisteredClass::Named("SpriteRenderer")->SourceFile(), "platform/render/SpriteRenderer.cpp");
+}
+
 TEST(ContentCheck, ReportsEveryMistakeOnceAndTheUnusedBehaviours) {
     TestApp::ContentFiles files = market;
     files["scenes/One.yaml"] = "objects: [{use: Bad}, {use: Bad}, {Basket: {likes: Own}}, {Basket: {likes: Foreign}}]";
