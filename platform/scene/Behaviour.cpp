@@ -61,6 +61,7 @@ void Behaviour::Settle() {
         _life = Life::Creating;
         Guarded(this, [this] { HandleCreated(); });
         _life = std::max(_life, Life::Created);
+        Created.Raise(*this);
     }
 
     World& world = World::Get();

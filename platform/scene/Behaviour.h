@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Hook.h"
 #include "platform/core/Object.h"
 #include "platform/core/Roster.h"
 #include "platform/scene/Routine.h"
@@ -33,6 +34,9 @@ public:
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
+
+    /// Raised as any behaviour has just run `HandleCreated`, for those who follow what the game puts to work.
+    static inline Hook<const Behaviour&> Created;
 
     /// True from `HandleEnabled` until `HandleDisabled`.
     bool IsActiveAndEnabled() const { return _running; }

@@ -79,9 +79,7 @@ TEST(TitleScreen, TheFirstStartAsksTheAgeAndTheSecondDoesNot) {
 
 TEST(TitleScreen, AnOrdinaryPlayerCanReachNoCheat) {
     TitleScreen game;
-    if (Vorlune::Common::Cheats::Enabled()) {
-        GTEST_SKIP() << "another test has left a tester marker in the data folder, so this player is a tester";
-    }
+    ASSERT_FALSE(Vorlune::Common::Cheats::Enabled());
     const float stars = QuorvelPlayerProfile::Active()->GetPersistentResourceCount("Stars");
     for (Key key : {Key::P, Key::W, Key::F2, Key::F5, Key::F6}) {
         game.player.PressKey(key);
