@@ -20,7 +20,7 @@ namespace Workbench {
 namespace {
 
 struct MonkeySettings {
-    PlaySettings play;
+    PlaySettings play{.watchPanels = false};  // its drags and wheel move the camera under a step's speaker
     int frames = 100'000;
 };
 

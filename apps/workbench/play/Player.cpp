@@ -327,6 +327,9 @@ void Player::ClickAt(Vec2 screen, const std::string& what) {
 void Player::Frame() {
     _application->Frame(1.0f / static_cast<float>(_settings.fps));
     ++_framesRun;
+    if (_settings.watchPanels) {
+        _panels.Look();
+    }
 }
 
 void Player::Poke(Vec2 screen, PointerButton button) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "apps/workbench/Setup.h"
+#include "apps/workbench/play/PanelWatch.h"
 #include "engine/game/objects/LevelObject.h"
 #include "game/level/tutorial/Tutorial.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -41,6 +42,7 @@ struct PlaySettings {
     GlSurface::Place place = GlSurface::Place::Offscreen;  // of that window; measurements may show it
     bool everyLevelOpen = false;  // the game starts with a player who has won every level that ships
     bool everyStep = false;       // fails a level whose tutorial steps did not all open
+    bool watchPanels = true;      // a speaker that covers what it points at is a fault; not once the camera may move
 };
 
 /// Plays one run of the game from a scene on. It reads the game to know where and when to click, but acts through the
@@ -133,6 +135,7 @@ private:
     std::optional<GlSurface> _surface;
     std::optional<Application> _application;
 
+    PanelWatch _panels;
     std::optional<int> _stars;
     std::vector<std::string> _orderedEarly;
     std::vector<std::pair<std::string, int>> _stepsOpened;  // by scene

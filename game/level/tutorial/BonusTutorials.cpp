@@ -22,9 +22,6 @@ private:
     Ref<SceneObject> panel;
 };
 
-/// Marks the arrow of a bonus tutorial.
-class BonusArrow final : public Behaviour {};
-
 /// Introduces one bonus button: points at it, makes it ready and locks others. Its object goes when the button is used.
 class BonusTutorial : public Behaviour {
 public:
@@ -156,10 +153,12 @@ private:
 };
 
 REGISTER_CLASS(BonusButtonLock);
-REGISTER_CLASS(BonusArrow);
 REGISTER_CLASS(Level5Bonus);
 REGISTER_CLASS(Level7Bonus);
 REGISTER_CLASS(Level10Bonus);
 
 }  // namespace
+
+REGISTER_CLASS(BonusArrow);
+
 }  // namespace Quorvel

@@ -2,6 +2,7 @@
 
 #include "engine/common/events/EventManager.h"
 #include "game/Namespaces.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
 
 // The moments that tutorial steps wait for. Each event has a trigger of the same name, which counts all of them.
@@ -21,6 +22,9 @@ struct TutorialCue : BaseEvent<TEventType, Ref<SceneObject>> {
 using TutorialChanged = TutorialCue<TutorialChangedEventType>;
 using TutorialAvailable = TutorialCue<TutorialAvailableEventType>;
 using TutorialAssigned = TutorialCue<TutorialAssignedEventType>;
+
+/// Marks the arrow of a bonus tutorial.
+class BonusArrow final : public Behaviour {};
 
 template <class TEvent>
 void DispatchCue(SceneObject& about) {

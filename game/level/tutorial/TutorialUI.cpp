@@ -288,6 +288,14 @@ void TutorialUI::ResetAllTasks() {
     }
 }
 
+std::vector<Ref<LevelObject>> TutorialUI::PointedAt() const {
+    std::vector<Ref<LevelObject>> objects;
+    for (const auto& [levelObject, arrow] : _arrowsByObjects) {
+        objects.push_back(levelObject);
+    }
+    return objects;
+}
+
 std::array<Ref<SceneObject>, 6> TutorialUI::FixedArrows() const {
     return {_arrowResources, _arrowGoals, _arrowTimer, _arrowBonus1, _arrowBonus2, _arrowBonus3};
 }

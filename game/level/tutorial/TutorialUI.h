@@ -33,6 +33,12 @@ public:
     /// The only tasks that can be ordered now; with none, all can.
     const std::vector<Ref<Task>>& RestrictedTasks() const { return _restrictedTasks; }
 
+    /// The step on the screen, if any.
+    Ref<Tutorial> CurrentTutorial() const { return _currentTutorial; }
+
+    /// The level objects that the open step's arrows point at, and have not been dealt with yet.
+    std::vector<Ref<LevelObject>> PointedAt() const;
+
     /// With the tutorial switched off, the step only counts as shown.
     void ShowTutorial(Tutorial& step);
     void HideTutorial();
