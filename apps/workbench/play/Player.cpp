@@ -119,6 +119,7 @@ void PlaySettings::Declare(Options& options) {
     options.Add("--seed", seed, "Of the game's random source");
     options.Add("--no-tutorial", noTutorial, "As a player who has switched the tutorial off");
     options.Add("--size", size, "Of the window, as WxH");
+    options.Add("--language", language, "The device's language: en, cs, de, fr, pl or ru");
     options.Add("--shots", shots, "A folder for a picture of each click and each shot step");
     options.Add("--jpeg", jpeg, "Takes the pictures as JPEG files, of a few hundred kilobytes at most");
     options.Add("--drawn", drawn, "Draws every frame, as the game does, in a window that shows nowhere");
@@ -135,6 +136,7 @@ Player::Player(Setup& setup, const PlaySettings& settings, const std::string& sc
             .title = "Playing", .size = ParseSize(settings.size), .place = settings.place, .vsync = false});
     } else {
         _screen.emplace(ParseSize(settings.size)).keepsSize = true;
+        _screen->language = settings.language;
         if (!settings.shots.empty()) {
             _surface.emplace(GlSurface::Place::Offscreen);
         }

@@ -36,7 +36,8 @@ struct PlaySettings {
     int seed = 1;
     bool noTutorial = false;
     std::string size = "1920x1080";
-    std::string shots;  // a folder for a picture before each click, and one at the end
+    std::string language = "en";  // the device's, which the game starts in; not for a drawn run
+    std::string shots;            // a folder for a picture before each click, and one at the end
     bool jpeg = false;
     bool drawn = false;                                    // every frame, in a window of its own that shows nowhere
     GlSurface::Place place = GlSurface::Place::Offscreen;  // of that window; measurements may show it
