@@ -54,8 +54,6 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
-namespace {
-
 char32_t LowerCase(char32_t letter) {
     if ((letter >= U'A' && letter <= U'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7)) {
         return letter + 0x20;
@@ -77,8 +75,6 @@ char32_t LowerCase(char32_t letter) {
     }
     return letter;
 }
-
-}  // namespace
 
 bool SameIgnoringCase(std::string_view one, std::string_view other) {
     std::u32string first = DecodeUtf8(one);

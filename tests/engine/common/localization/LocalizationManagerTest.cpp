@@ -91,6 +91,7 @@ TEST(StringTable, TheContentCheckFindsAKeyThatOneLanguageLacksAndATextThatASemic
                                        : language == SystemLanguage::French ? "yes;\nrare;\nsoon;a; b;"
                                                                             : "yes;\nrare;\nsoon;a;";
     }
+    files["Localization/rules.yaml"] = "";  // none of the house rules of the game's own tables
     TestApp app(TestApp::Options{files});
     std::vector<std::string> mistakes = CheckContent(ContentLibrary::Get()).mistakes;
     std::erase_if(mistakes, [](const std::string& mistake) { return !mistake.starts_with("Localization/"); });
