@@ -122,9 +122,10 @@ size_t LongestLine(const std::u32string& visible) {
     return longest;
 }
 
-/// Placeholders, pictures and links: what a translation must carry over from the English text unchanged.
+/// Placeholders ("%PATH%", "{0}"), pictures and links: what a translation must carry over from the English text
+/// unchanged.
 std::multiset<std::string> Tokens(const std::string& text) {
-    static const std::regex token(R"(%[A-Z_]+%|<sprite="[^"]*">|<link="[^"]*">)");
+    static const std::regex token(R"(%[A-Z_]+%|\{[0-9]+\}|<sprite="[^"]*">|<link="[^"]*">)");
     std::multiset<std::string> tokens;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it) {
         tokens.insert(it->str());

@@ -44,7 +44,8 @@ std::vector<std::string> TextMistakes(TestApp::ContentFiles files) {
 TEST(TextRules, HoldEveryTableToItsLanguagesRules) {
     const std::string english =
         "goal_one;Open it\ngoal_long;Mend all the bridges\ntask_open;Open the chest\nUI_restart;Restart\n"
-        "UI_reset;Start over\ncopy;Copied to %PATH%\nhint;Click <sprite=\"Wood\"> wood\nname;Quorvel\n";
+        "UI_reset;Start over\ncopy;Copied to %PATH%\nhint;Click <sprite=\"Wood\"> wood\nname;Quorvel\n"
+        "link;Open {0}\n";
     const std::string french =
         "goal_one;Ouvre-le\ngoal_long;Répare les ponts\ntask_open;Ouvre le coffre\nUI_restart;Recommencer\n"
         "UI_reset;Recommencer\ncopy;Copié dans %PATH%\nhint;Clique sur le bois\nname;Quorvel\n"
@@ -53,6 +54,7 @@ TEST(TextRules, HoldEveryTableToItsLanguagesRules) {
     const std::string german =
         "goal_one;Öffne es\ngoal_long;Repariere die Brücken\ntask_open;Die Truhe öffnen\nUI_restart;Neustart\n"
         "UI_reset;Neu beginnen\ncopy;Kopiert nach %PATH%\nhint;Klicke <sprite=\"Wood\"> Holz\nname;goal_one\n"
+        "link;Öffne {1}\n"
         "beast;Das Untiere läuft. Sie sieht es: Sie rennt\nformal;Klicken Sie hier\n";
     EXPECT_THAT(
         TextMistakes({{"Localization/rules.yaml", std::string(Rules)},
@@ -68,6 +70,9 @@ TEST(TextRules, HoldEveryTableToItsLanguagesRules) {
             "English "
             "one",
             "Localization/German/locale.csv: the text 'name' is a key, not a text",
+            "Localization/German/locale.csv: the text 'link' has other placeholders, pictures or links than the "
+            "English "
+            "one",
             "Localization/French/locale.csv: the text 'task_open' is no task label of the form that the others have",
             "Localization/French/locale.csv: the text 'walk' speaks to the player otherwise ('Allez')",
             "Localization/French/locale.csv: the text 'walk' says 'vivres', which the glossary does not use",
