@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -72,6 +74,32 @@ private:
     int _descriptor;
 };
 
+path TemporaryOf(const path& file, pid_t writer) {
+    return fmt::format("{}.{}.tmp", file.string(), writer);
+}
+
+/// The process whose write left `file`, when that is one.
+std::optional<pid_t> WriterOf(const path& file) {
+    std::string name = file.filename();
+    if (!name.ends_with(".tmp")) {
+        return std::nullopt;
+    }
+    name.resize(name.size() - 4);
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size() ||
+        name.find_first_not_of("0123456789", dot + 1) != std::string::npos) {
+        return std::nullopt;
+    }
+    pid_t writer = 0;
+    auto [end, error] = std::from_chars(name.data() + dot + 1, name.data() + name.size(), writer);
+    return error == std::errc() && writer > 0 ? std::optional(writer) : std::nullopt;
+}
+
+bool HasEnded(pid_t process) {
+    // This process writes nothing while it looks: one of its number before it was a copy that has ended.
+    return process == getpid() || (kill(process, 0) != 0 && errno == ESRCH);
+}
+
 }  // namespace
 
 FileError::FileError(std::string_view step, const path& file, int errorNumber)
@@ -110,7 +138,7 @@ void Files::Write(const path& file, std::string_view bytes) {
     CreateFolder(folder);
 
     // Named after the process, so that two running copies never write into one temporary file.
-    path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+    path temporary = TemporaryOf(file, getpid());
     try {
         OpenFile written(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         written.WriteAll(bytes);
@@ -147,6 +175,15 @@ void Files::CreateFolder(const path& folder) {
     std::filesystem::create_directories(folder, error);
     if (error) {
         throw FileError("create", folder, error.value());
+    }
+}
+
+void Files::RemoveLeftovers(const path& folder) {
+    for (const path& file : List(folder, ".tmp")) {
+        if (std::optional<pid_t> writer = WriterOf(file); writer && HasEnded(*writer)) {
+            Log::Info("Removing {}, which a write that did not finish left behind", file.string());
+            Delete(file);
+        }
     }
 }
 

@@ -44,6 +44,10 @@ void Delete(const std::filesystem::path& file);
 
 void CreateFolder(const std::filesystem::path& folder);
 
+/// Deletes the temporary files in `folder` that writes of processes which have ended left behind, such as a copy of
+/// the game that was killed while it saved. Those of running processes stay: they may be writing them.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
 /// Gets a damaged file out of the way without losing it: ".corrupt" is appended to its name, after a number if need be.
 void SetAside(const std::filesystem::path& file);
 

@@ -11,6 +11,7 @@ using Json = nlohmann::json;
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     try {
+        Files::RemoveLeftovers(_file.parent_path());
         Load();
     } catch (const FileError& error) {
         Log::Error("Preferences: {}", error.what());
@@ -32,6 +33,7 @@ void Preferences::Load() {
     Json stored = Json::parse(Files::Read(_file), nullptr, /*allow_exceptions=*/false);
     if (!stored.is_object()) {
         Log::Error("Preferences: {} is damaged and is set aside", _file.string());
+        _foundDamaged = true;
         Files::SetAside(_file);
         return;
     }

@@ -30,6 +30,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
+    /// Whether the file was damaged when the run began, until whoever tells the player forgets it.
+    static bool FoundDamaged() { return Get()._foundDamaged; }
+    static void ForgetDamage() { Get()._foundDamaged = false; }
+
     /// Writes what has changed now, not only when the application ends. A failure is logged and tried again then.
     static void Save();
 
@@ -46,6 +50,7 @@ private:
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
+    bool _foundDamaged = false;
 };
 
 }  // namespace Platform

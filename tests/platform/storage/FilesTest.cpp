@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -57,6 +60,42 @@ TEST(Files, SettingAsideKeepsEveryDamagedFileUpToTheLongestName) {
     EXPECT_FALSE(Files::Exists(file));
     EXPECT_EQ(Files::Read(file + ".corrupt"), "first");
     EXPECT_EQ(Files::Read(file + ".2.corrupt"), "second");
+}
+
+TEST(Files, LeftoversOfEndedWritesGoAndAllElseStays) {
+    const pid_t ended = fork();
+    if (ended == 0) {
+        _exit(0);
+    }
+    waitpid(ended, nullptr, 0);
+    TemporaryFolder temporary;
+    const auto& folder = temporary.Path();
+    const std::vector<std::string> stays = {
+        fmt::format("a.profile.{}.tmp", getppid()),  // a process that runs
+        "unique.tmp",
+        "a.b.tmp",
+        "a.12x.tmp",
+        "a.tmp",
+        "a.profile",
+    };
+    const std::vector<std::string> goes = {
+        fmt::format("a.profile.{}.tmp", ended),
+        fmt::format("profiles.collection.{}.tmp", getpid()),
+    };
+    for (const std::string& name : stays) {
+        Files::Write(folder / name, "x");
+    }
+    for (const std::string& name : goes) {
+        Files::Write(folder / name, "x");
+    }
+    Files::RemoveLeftovers(folder);
+    for (const std::string& name : stays) {
+        EXPECT_TRUE(Files::Exists(folder / name)) << name;
+    }
+    for (const std::string& name : goes) {
+        EXPECT_FALSE(Files::Exists(folder / name)) << name;
+    }
+    Files::RemoveLeftovers(folder / "missing");
 }
 
 TEST(ExclusiveFile, HasOneHolderAtATime) {

@@ -40,6 +40,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     Files::Write(file, R"({"count": 3, "na)");
     Preferences run(file);
     EXPECT_EQ(Preferences::GetInt("count", 5), 5);
+    EXPECT_TRUE(Preferences::FoundDamaged());
     EXPECT_EQ(Files::Read(file.string() + ".corrupt"), R"({"count": 3, "na)");
 }
 
