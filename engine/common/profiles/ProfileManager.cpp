@@ -16,6 +16,8 @@ ClassWide<path> profilesPath;
 ClassWide<bool> currentProfileCorrupted;
 ClassWide<std::string> corruptedProfileName;
 ClassWide<bool> filesLeftAlone;
+ClassWide<bool> collectionSetAside;
+ClassWide<bool> saveFailed;
 
 path FileOf(const std::string& name) {
     return *profilesPath / (name + std::string(Extension));
@@ -74,6 +76,22 @@ void ProfileManager::SetCurrentProfileCorrupted(bool corrupted) {
 
 const std::string& ProfileManager::CorruptedProfileName() {
     return *corruptedProfileName;
+}
+
+bool ProfileManager::CollectionSetAside() {
+    return *collectionSetAside;
+}
+
+void ProfileManager::SetCollectionSetAside(bool setAside) {
+    *collectionSetAside = setAside;
+}
+
+bool ProfileManager::SaveFailed() {
+    return *saveFailed;
+}
+
+void ProfileManager::SetSaveFailed(bool failed) {
+    *saveFailed = failed;
 }
 
 void ProfileManager::LeaveFilesAlone() {
@@ -162,13 +180,17 @@ bool ProfileManager::Delete(const std::string& name, PlayerProfile::Factory make
 }
 
 void ProfileManager::LoadCollection() {
-    Attempt([] { Files::CreateFolder(*profilesPath); });
+    Attempt([] {
+        Files::CreateFolder(*profilesPath);
+        Files::RemoveLeftovers(*profilesPath);
+    });
     if (IsOnDisk(_profileCollectionPath)) {
         try {
             Nrbf::Load(Files::Read(_profileCollectionPath), _profileCollection);
         } catch (const std::runtime_error&) {
             _profileCollection = {};
             Attempt([this] { Files::SetAside(_profileCollectionPath); });
+            *collectionSetAside = true;
         }
     }
     std::vector<std::string> existing;
@@ -207,14 +229,37 @@ bool ProfileManager::SaveProfiles() {
 }
 
 bool ProfileManager::SaveProfile(HeldProfile& held) {
-    return Attempt([&] {
+    bool saved = Attempt([&] {
+        MoveFile(held);
         const std::string& name = held.profile->PlayerName();
         Files::Write(FileOf(name), Nrbf::Save(*held.profile));
-        if (held.storedAs && !_profileCollection.Lists(*held.storedAs)) {
-            Files::Delete(FileOf(*held.storedAs));
-        }
         held.storedAs = name;
     });
+    if (!saved && std::exchange(_saving, false)) {
+        *saveFailed = true;
+    }
+    _saving |= saved;
+    return saved;
+}
+
+/// A renamed profile's file is renamed, never written anew beside the old one: the next start would list both.
+void ProfileManager::MoveFile(HeldProfile& held) {
+    const std::string& name = held.profile->PlayerName();
+    if (!held.storedAs || *held.storedAs == name || _profileCollection.Lists(*held.storedAs) ||
+        !Files::Exists(FileOf(*held.storedAs))) {
+        return;
+    }
+    if (&held == &_activeProfile) {
+        // Until the file has its new name, the list says that the old name plays, and it puts the new name first:
+        // the next start takes the first name when the active one has no file.
+        ProfileCollection meanwhile = _profileCollection;
+        std::erase(meanwhile.ProfileNames(), name);
+        meanwhile.ProfileNames().insert(meanwhile.ProfileNames().begin(), name);
+        meanwhile.SetActiveProfileName(*held.storedAs);
+        Files::Write(_profileCollectionPath, Nrbf::Save(meanwhile));
+    }
+    Files::Rename(FileOf(*held.storedAs), FileOf(name));
+    held.storedAs = name;
 }
 
 void ProfileManager::SaveCollection() {

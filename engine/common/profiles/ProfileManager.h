@@ -10,7 +10,8 @@ namespace Vorlune::Common {
 /// Keeps the list of players, the active one's profile, and their files.
 ///
 /// A save that fails is logged and leaves the old file whole; the profile stays in memory, also when another one is
-/// selected, and the next save tries again.
+/// selected, and the next save tries again. Wherever a save is cut short, even by a kill, the next start finds the
+/// players as they were before it or as they are after it.
 class ProfileManager final : public ApplicationSingleton<ProfileManager> {
 public:
     static constexpr const char* fullName = "Vorlune.Common.Profiles.ProfileManager";
@@ -23,6 +24,14 @@ public:
     static bool CurrentProfileCorrupted();
     static void SetCurrentProfileCorrupted(bool corrupted);
     static const std::string& CorruptedProfileName();
+
+    /// Set when the list of players was found damaged and set aside; whoever tells the player clears it.
+    static bool CollectionSetAside();
+    static void SetCollectionSetAside(bool setAside);
+
+    /// Set when a save fails after one that did not; whoever tells the player clears it.
+    static bool SaveFailed();
+    static void SetSaveFailed(bool failed);
 
     /// For a copy of the game that is not the first: profiles are kept in memory, and no file is read or written.
     static void LeaveFilesAlone();
@@ -76,12 +85,14 @@ private:
     /// False when the active profile could not be saved.
     bool SaveProfiles();
     bool SaveProfile(HeldProfile& held);
+    void MoveFile(HeldProfile& held);
     void SaveCollection();
 
     std::filesystem::path _profileCollectionPath;
     ProfileCollection _profileCollection;
     HeldProfile _activeProfile;
     std::vector<HeldProfile> _unsavedProfiles;  // no longer active, and newer than their files
+    bool _saving = true;                        // false while saves fail
 };
 
 }  // namespace Vorlune::Common

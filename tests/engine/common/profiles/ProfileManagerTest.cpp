@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -224,12 +225,64 @@ TEST_F(ProfileManagerTest, AGameKilledAtAnyMomentOfASaveLosesNoProfile) {
 
         Restart();
         EXPECT_THAT(Manager().GetProfileNames(), testing::UnorderedElementsAre("Ann", "Bob"));
+        EXPECT_THAT(FileNames(), testing::Each(testing::Not(testing::EndsWith(".tmp")))) << "cleared at the start";
         EXPECT_TRUE(Manager().GetActiveProfile());
         EXPECT_FALSE(ProfileManager::CurrentProfileCorrupted());
         for (const auto& [initial, stars] : lastSaved) {
             EXPECT_GE(StarsOnDisk(initial == 'A' ? "Ann" : "Bob"), static_cast<float>(stars)) << initial;
         }
         EXPECT_THAT(FileNames(), testing::Each(testing::Not(HasSubstr(".corrupt"))));
+    }
+}
+
+/// A copy of the game is killed as it names a player who has none yet, at the first start or after a damaged profile:
+/// the next start finds the nameless player waiting as before, or the named one playing, never both.
+TEST_F(ProfileManagerTest, AGameKilledWhileItNamesAPlayerLeavesTheOldOrTheNewPlayers) {
+    struct Case {
+        std::vector<std::string> others;
+        std::string name;
+    };
+    RandomSequence moments(11);
+    for (const auto& [others, name] : {Case{{}, "Player"}, Case{{"Player"}, "Bramble"}}) {
+        std::vector<std::string> before = others, after = others;
+        before.push_back("");
+        after.push_back(name);
+        for (int round = 0; round < 24; ++round) {
+            SCOPED_TRACE(fmt::format("{}, round {}", name, round));
+            Restart();
+            std::filesystem::remove_all(folder);
+            HavePlayers(before);
+            int started[2];
+            ASSERT_EQ(pipe(started), 0);
+            app.Quit();
+            const pid_t game = fork();
+            if (game == 0) {
+                close(started[0]);
+                Restart();
+                Select("");
+                (void)!write(started[1], "!", 1);
+                Manager().RenameActiveProfile(name);
+                Select(name);
+                pause();
+            }
+            close(started[1]);
+            char ready = 0;
+            ASSERT_EQ(read(started[0], &ready, 1), 1);
+            close(started[0]);
+            std::this_thread::sleep_for(std::chrono::microseconds(moments.Range(0, 4000)));
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+
+            const std::vector<std::string> left = FileNames();
+            Restart();
+            const std::string active = Manager().ActiveProfileName();
+            SCOPED_TRACE(fmt::format("files {}", fmt::join(left, ", ")));
+            ASSERT_THAT(active, testing::AnyOf("", name));
+            EXPECT_THAT(Manager().GetProfileNames(),
+                        testing::UnorderedElementsAreArray(active.empty() ? before : after));
+            ASSERT_TRUE(Select(active)) << "the nameless player is loaded as the game selects it";
+            EXPECT_EQ(Stars(), static_cast<float>(before.size()));
+        }
     }
 }
 
