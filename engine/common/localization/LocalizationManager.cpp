@@ -27,20 +27,46 @@ SystemLanguage DeviceLanguage() {
     return LanguageOfCode(Screen::Get().DeviceLanguage());
 }
 
-/// None when the file cannot be read. On Android, where files come out of the package, that gives an empty table.
-std::optional<StringTable> ReadTable(SystemLanguage language) {
-    path table = TableFileOf(language);
+/// None, and a line in the log that names it, when the file cannot be read.
+std::optional<StringTable> ReadTableFile(const path& table) {
+    path file = ContentLibrary::Get().FindFile(table).value_or(Application::GetFolders().data / table);
     try {
-        auto file = ContentLibrary::Get().FindFile(table);
-        return ParseStringTable(Files::Read(file.value_or(Application::GetFolders().data / table)));
+        return ParseStringTable(Files::Read(file));
     } catch (const FileError& error) {
-        if (Application::GetPlatform() == PlatformKind::Android) {
-            Log::Error("{}", error.what());
-            return StringTable();
-        }
-        ReportFault(error.what());
+        Log::Error("{}", error.what());
         return std::nullopt;
     }
+}
+
+/// The table of a language, with the English text of each key that it lacks, as a table that is damaged or missing
+/// does. Empty only when no table can be read.
+StringTable ReadTable(SystemLanguage language) {
+    const path table = TableFileOf(language);
+    const path english = TableFileOf(SystemLanguage::English);
+    std::optional<StringTable> strings = ReadTableFile(table);
+    std::optional<StringTable> fallback = table == english ? std::nullopt : ReadTableFile(english);
+    if (!strings && !fallback) {
+        // On Android a missing file comes out of the package as an empty table, and every text shows its key.
+        if (Application::GetPlatform() != PlatformKind::Android) {
+            ReportFault(fmt::format("no table of texts can be read, not even {}", english.string()));
+        }
+        return {};
+    }
+    if (!strings) {
+        Log::Error("{} cannot be read: its texts are taken from {}", table.string(), english.string());
+        return std::move(*fallback);
+    }
+    if (fallback) {
+        size_t lacking = 0;
+        for (auto& [key, text] : *fallback) {
+            lacking += strings->try_emplace(key, std::move(text)).second;
+        }
+        if (lacking > 0) {
+            Log::Error("{} lacks the texts of {} keys: they are taken from {}", table.string(), lacking,
+                       english.string());
+        }
+    }
+    return std::move(*strings);
 }
 
 path ImageFolder() {
@@ -103,9 +129,8 @@ void LocalizationManager::LoadLocale(SystemLanguage language) {
     // A manager that is made only now asks for the device's language, and must do so ahead of this request.
     Instance();
     AsyncOperation::Start([language] {
-        if (std::optional<StringTable> strings = ReadTable(language)) {
-            Guarded(nullptr, [&] { MakeCurrent(language, std::move(*strings)); });
-        }
+        StringTable strings = ReadTable(language);
+        Guarded(nullptr, [&] { MakeCurrent(language, std::move(strings)); });
     });
 }
 

@@ -45,8 +45,8 @@ TEST(LocalizationManager, StartsWithTheDevicesLanguageAndTellsBeforeAndAfterTheC
     EXPECT_FALSE(Manager::IsInited());
     app.Frames(1);
     EXPECT_THAT(seen, ElementsAre("yes", "Oui"));
-    EXPECT_EQ(Manager::GetString("eyes"), "eyes");
-    EXPECT_EQ(Manager::GetStringInEditor("eyes"), "");
+    EXPECT_EQ(Manager::GetString("ears"), "ears");
+    EXPECT_EQ(Manager::GetStringInEditor("ears"), "");
 }
 
 TEST(LocalizationManager, TheLanguageRequestedLastHoldsWithItsOwnPictures) {
@@ -74,14 +74,28 @@ TEST(LocalizationManager, ALanguageWithoutATableHasEnglishTextsAndItsOwnPictures
     }
 }
 
-TEST(LocalizationManager, AnUnreadableTableChangesNothingExceptOnAndroid) {
-    for (bool android : {false, true}) {
-        TestApp app(WithTables(android ? PlatformKind::Android : PlatformKind::Linux));
+TEST(LocalizationManager, ATableThatCannotBeReadOrLacksTextsIsNamedInTheLogAndEnglishFillsIn) {
+    for (PlatformKind platform : {PlatformKind::Linux, PlatformKind::Android}) {
+        TestApp app(WithTables(platform));
         Manager::LoadLocale(SystemLanguage::Polish);
         app.Frames(1);
-        EXPECT_EQ(Manager::GetString("yes"), android ? "yes" : "Yes");
-        EXPECT_EQ(app.TakeFaults().size(), android ? 0 : 1);
+        EXPECT_EQ(Manager::GetString("yes"), "Yes");
+        EXPECT_THAT(app.LogLines(), Contains(testing::HasSubstr("Localization/Polish/locale.csv cannot be read")));
+        Manager::LoadLocale(SystemLanguage::French);
+        app.Frames(1);
+        EXPECT_EQ(Manager::GetString("yes"), "Oui");
+        EXPECT_EQ(Manager::GetString("eyes"), "Eyes");
+        EXPECT_THAT(app.LogLines(),
+                    Contains(testing::HasSubstr("Localization/French/locale.csv lacks the texts of 1")));
     }
+
+    // Without any table the game goes on, and shows the keys.
+    TestApp app(TestApp::Options{.files = {{"Localization/English/locale.csv/a folder in its place", ""}}});
+    Manager::Instance();
+    app.Frames(1);
+    EXPECT_TRUE(Manager::IsInited());
+    EXPECT_EQ(Manager::GetString("yes"), "yes");
+    EXPECT_EQ(app.TakeFaults().size(), 1);
 }
 
 TEST(StringTable, TheContentCheckFindsAKeyThatOneLanguageLacksAndATextThatASemicolonCuts) {
