@@ -33,6 +33,37 @@ std::vector<fs::path> YamlFilesBelow(const fs::path& folder) {
     return files;
 }
 
+constexpr std::string_view endMarker = "...";
+
+/// The lines that say something, with their numbers from 1: comments and blank lines say nothing.
+std::vector<std::pair<int, std::string_view>> Statements(std::string_view text) {
+    std::vector<std::pair<int, std::string_view>> lines;
+    for (int number = 1; !text.empty(); ++number) {
+        size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string_view::npos && line[first] != '#') {
+            line.remove_prefix(first);
+            lines.emplace_back(number, line.substr(0, line.find_last_not_of(" \t\r") + 1));
+        }
+    }
+    return lines;
+}
+
+/// A file that was cut short may still read as YAML. A level is given up for no more than a level that cannot be won,
+/// so its file must end with the end marker.
+void CheckWhole(const Documents::File& file, std::string_view text) {
+    auto lines = Statements(text);
+    if (lines.empty()) {
+        throw ContentError({fmt::format("{}:1: the file is empty", file.path)});
+    }
+    if (file.path.starts_with("levels/") && lines.back().second != endMarker) {
+        throw ContentError({fmt::format("{}:{}: the file ends before its last line, '{}': it has been cut short",
+                                        file.path, lines.back().first, endMarker)});
+    }
+}
+
 }  // namespace
 
 std::optional<fs::path> Documents::FindFile(const fs::path& relative) const {
@@ -91,11 +122,14 @@ bool Documents::Has(DocumentKind kind, std::string_view name) {
 
 const Node& Documents::Parse(File& file) {
     if (!file.parsed) {
+        std::string text;
         try {
-            file.parsed = Node::Parse(Files::Read(file.location), file.path);
+            text = Files::Read(file.location);
         } catch (const FileError& error) {
             throw ContentError({error.what()});
         }
+        CheckWhole(file, text);
+        file.parsed = Node::Parse(text, file.path);
     }
     return *file.parsed;
 }

@@ -26,8 +26,10 @@ protected:
     Object listener;
     TestApp app{"objects: [{name: Old, Tracer: }, {name: Kept, Tracer: }]",
                 {{"scenes/Next.yaml", "objects: [{name: New, Tracer: }]"},
-                 {"levels/Extra.yaml", "objects: [{name: Added, Tracer: }]"},
-                 {"scenes/Broken.yaml", "objects: [{name: New, Tracer: }, {at: nowhere}]"}}};
+                 {"levels/Extra.yaml", "objects: [{name: Added, Tracer: }]\n..."},
+                 {"scenes/Broken.yaml", "objects: [{name: New, Tracer: }, {at: nowhere}]"},
+                 {"levels/Empty.yaml", "# to come\n\n"},
+                 {"levels/Cut.yaml", "objects:\n  - {name: New, Tracer: }\n  - {name: Newer, Tracer: }\n"}}};
 };
 
 Routine LoadThenTick(std::string scene) {
@@ -78,11 +80,16 @@ TEST_F(SceneChange, AnAddedSceneGoesWithTheActiveOne) {
 }
 
 TEST_F(SceneChange, TheOldSceneStaysWhenTheNewCannotBeLoaded) {
-    for (std::string name : {"Broken", "Missing"}) {
+    // A level file that has lost its end may still read as a level, but not as one that can be won.
+    for (auto [name, mistake] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"Broken", "Broken.yaml:1: expected numbers"},
+             {"Missing", "Missing"},
+             {"Empty", "levels/Empty.yaml:1: the file is empty"},
+             {"Cut", "levels/Cut.yaml:3: the file ends before its last line, '...'"}}) {
         auto load = Scenes::LoadAsync(name);
         app.Frames(3);
         EXPECT_TRUE(load->IsDone() && load->Failed());
-        EXPECT_THAT(app.TakeFaults(), ElementsAre(HasSubstr(name)));
+        EXPECT_THAT(app.TakeFaults(), ElementsAre(HasSubstr(mistake)));
         EXPECT_EQ(Tracer::Take(), "");
         EXPECT_EQ(Scenes::ActiveName(), "Test");
     }
