@@ -97,14 +97,16 @@ private:
     /// The remaining logos come from the files beside the game, where an edition may have put its own.
     Routine LoadSplashes() {
         std::filesystem::path folder = Application::GetFolders().data.parent_path().parent_path() / "logo";
-        for (SplashImage& splash : _splashes) {
-            std::unique_ptr<Sprite> loaded;
-            co_await AsyncOperation::Start([&] {
-                loaded = Sprite::FromFile(folder / splash.ImageName, Vec2(0));
-            })->Done();
+        for (size_t index = 0; index < _splashes.size(); ++index) {
+            // Shared with the work and handed nothing else of this routine's: a click may stop the routine, or the
+            // scene may go, before the work is done.
+            auto loaded = std::make_shared<std::unique_ptr<Sprite>>();
+            std::shared_ptr<AsyncOperation> reading = AsyncOperation::Start(
+                [loaded, file = folder / _splashes[index].ImageName] { *loaded = Sprite::FromFile(file, Vec2(0)); });
+            co_await reading->Done();
             // A file that is missing or unreadable leaves the picture that the game brought.
-            if (loaded) {
-                splash.Image = _loaded.emplace_back(std::move(loaded)).get();
+            if (*loaded) {
+                _splashes[index].Image = _loaded.emplace_back(std::move(*loaded)).get();
             }
         }
         _splashCoroutine = StartRoutine(ShowNextSplash());

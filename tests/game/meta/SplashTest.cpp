@@ -3,6 +3,7 @@
 #include "engine/common/Cheats.h"
 #include "game/Namespaces.h"
 #include "platform/app/Scenes.h"
+#include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/graphics/Picture.h"
@@ -54,6 +55,31 @@ TEST(Splash, AClickSkipsToTheNextLogoAsTheGamesFolderHasIt) {
     EXPECT_EQ(Shown(app), Showing("cursor", 1)) << "read again from the edition's own file";
     app.Seconds(6);
     EXPECT_EQ(Scenes::ActiveName(), "Main");
+}
+
+/// The reading of the logos' files is stopped by each click that is taken, and some come while a file is on its way.
+TEST(Splash, ClicksWhileTheLogosAreReadAgainStopTheReadingSafely) {
+    std::string manyLogos = splash;
+    manyLogos.replace(manyLogos.find("[menu/emblem, menu/cursor]"), 26,
+                      "[menu/emblem, menu/cursor, menu/cursor-active, meta/icon-music, meta/icon-guide]");
+    TestApp app(TestApp::Options{.files = {{"scenes/Test.yaml", manyLogos}}, .ownInstallation = true});
+    std::filesystem::path logos = Application::GetFolders().data.parent_path().parent_path() / "logo";
+    for (const char* name : {"cursor", "cursor-active", "icon-music", "icon-guide"}) {
+        Files::Copy(QUORVEL_DATA_DIR "/art/menu/emblem.png", logos / name);
+    }
+    Scenes::Load("Test");
+    app.Frames(1);
+    TestPlayer player(app);
+    player.MoveTo(player.PointOf("Skip"));
+    // Uneven gaps, so that some clicks come in the frame after a file was asked for.
+    RandomSequence gaps(5);
+    for (int click = 0; click < 40; ++click) {
+        player.Press();
+        player.Release();
+        app.Frames(gaps.Range(0, 3));
+    }
+    EXPECT_TRUE(app.RunUntil([&] { return Shown(app) == Showing("cursor", 1); }, 10));
+    EXPECT_TRUE(app.RunUntil([] { return Scenes::ActiveName() == "Main"; }, 40));
 }
 
 TEST(Splash, AMissingLogoFileLeavesThePictureOfTheGame) {
