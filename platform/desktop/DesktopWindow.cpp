@@ -155,6 +155,12 @@ std::string DesktopWindow::DeviceLanguage() const {
     return locales && locales->language && std::strlen(locales->language) == 2 ? locales->language : "en";
 }
 
+void DesktopWindow::ShowMessage(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), _surface.Window()) != 0) {
+        Log::Warning("Could not show the message \"{}\": {}", text, SDL_GetError());
+    }
+}
+
 bool DesktopWindow::Launch(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) {
         Log::Warning("Could not open \"{}\": {}", address, SDL_GetError());

@@ -46,6 +46,7 @@ public:
     void SetClipboard(const std::string& text) override;
     void SetTextInput(bool on) override;
     std::string DeviceLanguage() const override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
 
 private:
     struct Cursor {

@@ -28,6 +28,9 @@ public:
     void SetClipboard(const std::string& text) override { clipboard = text; }
     void SetTextInput(bool on) override { textInput = on; }
     std::string DeviceLanguage() const override { return language; }
+    void ShowMessage(const std::string& title, const std::string& text) override {
+        messages.push_back(title + ": " + text);
+    }
 
     Vec2Int windowSize;
     Vec2Int displaySize{1920, 1080};
@@ -40,7 +43,8 @@ public:
     bool textInput = false;
     std::string language = "en";
     std::vector<std::string> openedAddresses;
-    bool canOpenAddresses = true;  // as where no browser is set up, when false
+    bool canOpenAddresses = true;       // as where no browser is set up, when false
+    std::vector<std::string> messages;  // "title: text"
 
 private:
     Vec2Int PictureSize() const override { return FitPicture(windowSize); }

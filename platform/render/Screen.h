@@ -46,6 +46,9 @@ public:
     /// Hands an http, https or mailto address to the user's browser or mail client. Logs and refuses any other.
     bool OpenAddress(std::string_view address);
 
+    /// A box of the system's own, for when the game cannot show its windows; returns once it is closed.
+    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+
     /// Draws the frame and shows it, where there is anything to show it on.
     virtual void Present() {}
 

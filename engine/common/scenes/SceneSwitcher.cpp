@@ -14,6 +14,7 @@ constexpr float ProgressInterval = 0.1f;  // seconds of game time
 constexpr float ProgressHeadStart = 0.1f;
 
 ClassWide<bool> isSwitching;
+ClassWide<std::string> failedScene;
 
 void StopAllSounds() {
     if (Ref<AudioManager> audio = AudioManager::Instance()) {
@@ -27,6 +28,14 @@ REGISTER_CLASS(SceneSwitcher);
 
 bool SceneSwitcher::IsSwitching() {
     return *isSwitching;
+}
+
+const std::string& SceneSwitcher::FailedScene() {
+    return *failedScene;
+}
+
+void SceneSwitcher::ForgetFailedScene() {
+    failedScene->clear();
 }
 
 void SceneSwitcher::Init() {
@@ -61,6 +70,7 @@ Routine SceneSwitcher::LoadNewScene(std::string sceneName, std::string formerLas
     }
     if (load->Failed()) {
         _lastSceneName = formerLastScene;
+        *failedScene = sceneName;
         Complete();
     } else {
         load->AllowActivation(true);

@@ -14,6 +14,10 @@ public:
 
     static bool IsSwitching();
 
+    /// The last scene that could not be loaded, until whoever tells the player forgets it; empty when none.
+    static const std::string& FailedScene();
+    static void ForgetFailedScene();
+
     /// An empty name goes back to the scene before this one. A scene that cannot be loaded is a fault; the switch is
     /// then announced as complete with the old scene still running, so that the loading bar goes away.
     void SwitchScene(std::string sceneName);

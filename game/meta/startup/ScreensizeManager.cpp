@@ -1,5 +1,6 @@
 #include "game/meta/startup/ScreensizeManager.h"
 
+#include "engine/common/localization/LocalizationManager.h"
 #include "engine/common/profiles/ProfileManager.h"
 #include "engine/common/scenes/SceneSwitcher.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
@@ -7,6 +8,8 @@
 #include "platform/app/Scenes.h"
 #include "platform/content/Schema.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Time.h"
 #include "platform/render/Screen.h"
 
 namespace Quorvel {
@@ -16,6 +19,7 @@ constexpr float narrowest = 4.0f / 3.0f;
 constexpr float widest = 16.0f / 9.0f;
 constexpr int displayMargin = 200;  // pixels of the display's height left to the desktop around a window
 constexpr int tallestWindow = 768;
+constexpr float maxSecondsForTexts = 2;  // of real time; a copy that ends does not wait long for its language
 
 struct Fitting {
     float factAspectRatio = narrowest;
@@ -63,12 +67,25 @@ void ScreensizeManager::Init() {
         ProfileManager::LeaveFilesAlone();
         Log::Tell(fmt::format("{} is running already, or cannot write in {}; this copy ends.",
                               Application::ProductName(), ProfileManager::ProfilesPath().string()));
-        Application::Quit();
+        StartRoutine(EndSecondCopy());
         return;
     }
     QuorvelPlayerProfile::Initialize();
     SetWindowTitle(Application::ProductName());
     StartRoutine(DoCheckScreenSize(true));
+}
+
+/// Says why in a box of the system's own, since the game shows no window of its own yet, and in the player's language
+/// once that has arrived.
+Routine ScreensizeManager::EndSecondCopy() {
+    for (const float until = Time::RealNow() + maxSecondsForTexts;
+         !LocalizationManager::IsInited() && Time::RealNow() < until;) {
+        co_await NextFrame();
+    }
+    Screen::Get().ShowMessage(LocalizationManager::GetString("application_name"),
+                              ReplaceAll(LocalizationManager::GetString("UI_already_running"), "%FOLDER%",
+                                         ProfileManager::ProfilesPath().string()));
+    Application::Quit();
 }
 
 void ScreensizeManager::HandleDestroyed() {

@@ -29,6 +29,7 @@ private:
     void HandleDestroyed() override;
 
     Routine DoCheckScreenSize(bool next);
+    Routine EndSecondCopy();
 
     std::optional<ExclusiveFile> _stream;  // held for the whole run; its content means nothing
 };

@@ -1,4 +1,7 @@
-#include <gtest/gtest.h>
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/common/profiles/ProfileManager.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
@@ -102,9 +105,13 @@ TEST(Startup, ASecondCopyQuitsWithoutTouchingTheProfiles) {
     ASSERT_TRUE(held);
     first.Restart();
     Scenes::Load("ScreenCheck");
-    first.Frames(3);
-    EXPECT_TRUE(Application::Get().QuitRequested());
+    EXPECT_TRUE(first.RunUntil([] { return Application::Get().QuitRequested(); }, 3));
     EXPECT_NE(Scenes::ActiveName(), "Splash");
+    EXPECT_EQ(first.screen.messages,
+              std::vector<std::string>{fmt::format("Quorvel: Another copy of the game is running already, or the game "
+                                                   "cannot write in its folder {}. This copy ends.",
+                                                   folder.string())})
+        << "in a box of the system's own";
     first.Quit();
     EXPECT_EQ(Files::Read(folder / "Player.profile"), before);
     EXPECT_EQ(Files::Read(folder / "profiles.collection"), collection);
@@ -279,6 +286,107 @@ TEST(Startup, ADamagedProfileIsReportedOnceAndTheOthersStayWhole) {
     EXPECT_EQ(Files::Read(folder / "Player.profile"), other);
     run.Seconds(2);
     EXPECT_FALSE(run.Shows("ProfileErrorWindow")) << "once";
+}
+
+/// Writes to files are refused past a size while it lives, as on a disk that is full.
+class DiskFull {
+public:
+    DiskFull() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        rlimit full = _before;
+        full.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~DiskFull() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+std::string Notice(const GameRun& run) {
+    return run.Get<Text>("NoticeWindow/Root/WindowFrame/Body/Text")->GetText();
+}
+
+TEST(Startup, ASaveThatCannotBeWrittenIsToldAndPlayGoesOn) {
+    GameRun run;
+    run.ToTitle();
+    run.Choose("Normal");
+    const std::filesystem::path file = ProfilesFolder() / "Player.profile";
+    run.player.Click("Buttons/Options");
+    run.Seconds(0.3f);
+    run.player.Click("Full screen toggle");  // saved at once
+    const std::string saved = Files::Read(file);
+    {
+        DiskFull full;
+        run.player.Click("Full screen toggle");
+        run.Seconds(0.5f);
+    }
+    ASSERT_TRUE(run.Shows("NoticeWindow"));
+    EXPECT_EQ(Notice(run),
+              "Your progress could not be saved: the disk may be full or closed to writing. Play on: the game tries "
+              "again at its next save, and what was saved before stays as it was.");
+    EXPECT_EQ(Files::Read(file), saved);
+    EXPECT_THAT(Files::List(ProfilesFolder(), ".tmp"), testing::ElementsAre(ProfilesFolder() / "unique.tmp"));
+    run.player.Click("NoticeWindow/Root/WindowFrame/Buttons/OK");
+    run.Seconds(0.5f);
+    EXPECT_TRUE(run.Shows("OptionsWindow")) << "back where the player was";
+
+    run.player.Drag(run.player.PointOf("Sound slider", {0.5f, 0.5f}), run.player.PointOf("Sound slider", {0.9f, 0.5f}));
+    EXPECT_FALSE(run.Shows("NoticeWindow")) << "told once, and the next save works";
+    const std::unique_ptr<PlayerProfile> onDisk = PlayerProfile::Load(Files::Read(file));
+    EXPECT_EQ(onDisk->SoundVolume(), QuorvelPlayerProfile::Active()->SoundVolume());
+    EXPECT_EQ(onDisk->Fullscreen(), QuorvelPlayerProfile::Active()->Fullscreen());
+}
+
+TEST(Startup, ADamagedListOfPlayersOrSettingsFileIsSetAsideAndTold) {
+    GameRun run;
+    run.ToTitle();
+    run.Choose("Normal");
+    const std::filesystem::path folder = ProfilesFolder();
+    const std::filesystem::path preferences = Application::GetFolders().persistentData / "preferences";
+    run.Quit();
+    Files::Write(folder / "profiles.collection", "damaged");
+    Files::Write(preferences, "{\"damaged");
+
+    run.Restart();
+    run.Start();
+    run.ToTitle();
+    EXPECT_EQ(run.Greeting(), "Welcome, Player! Not you? Change the player.") << "found again from its file";
+    ASSERT_TRUE(run.Shows("NoticeWindow"));
+    std::vector<std::string> told = {Notice(run)};
+    run.player.Click("NoticeWindow/Root/WindowFrame/Buttons/OK");
+    run.Seconds(0.5f);
+    ASSERT_TRUE(run.Shows("NoticeWindow"));
+    told.push_back(Notice(run));
+    run.player.Click("NoticeWindow/Root/WindowFrame/Buttons/OK");
+    run.Seconds(0.5f);
+    EXPECT_FALSE(run.Shows("NoticeWindow"));
+    EXPECT_THAT(told, testing::ElementsAre(testing::StartsWith("The list of players was damaged."),
+                                           testing::StartsWith("The game's settings were damaged.")));
+    EXPECT_EQ(Files::Read(folder / "profiles.collection.corrupt"), "damaged");
+    EXPECT_EQ(Files::Read(preferences.string() + ".corrupt"), "{\"damaged");
+}
+
+TEST(Startup, ALevelWhoseFileIsCutShortIsToldOnTheMap) {
+    std::string level = Files::Read(QUORVEL_DATA_DIR "/levels/Level 1.yaml");
+    level.resize(level.size() / 2);
+    TestApp app(TestApp::Options{.files = {{"levels/Level 1.yaml", level}}});
+    TestPlayer player(app);
+    Scenes::Load("Map");
+    app.Seconds(2);
+    player.Click("ComicsScreen/Root/Controls/Skip");
+    app.Seconds(0.5f);
+    player.Click("PlayPlace/Play");
+    app.Seconds(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Map");
+    EXPECT_THAT(app.TakeFaults(), testing::ElementsAre(testing::HasSubstr("levels/Level 1.yaml:")));
+    ASSERT_TRUE(app.Find("NoticeWindow")->Child(0).ActiveSelf());
+    EXPECT_EQ(app.Get<Text>("NoticeWindow/Root/WindowFrame/Body/Text")->GetText(),
+              "This level could not be loaded: its file is missing or damaged. You stay on the map.");
+    player.Click("NoticeWindow/Root/WindowFrame/Buttons/OK");
+    app.Seconds(0.5f);
+    EXPECT_FALSE(app.Find("NoticeWindow")->Child(0).ActiveSelf());
 }
 
 TEST(Startup, OptionsAreSavedAtOnceAndCanBeDiscarded) {
