@@ -129,19 +129,18 @@ double MeasureLoad(Setup& setup, const std::string& level) {
     return MillisecondsSince(asked);
 }
 
-/// A copy of the game, or of this tool, with a home of its own, in the kind of window of the other figures. What it
-/// prints is kept, or dropped.
+/// A copy of the game, or of this tool, with a home of its own and no display. What it prints is kept, or dropped.
+/// Without a display, since on an X server that has no window manager, as a test's has not, the full-screen request
+/// waits a tenth of a second for the manager's answer: a desktop's part of the start, not the game's.
 class Child {
 public:
     Child(const std::filesystem::path& home, const std::vector<std::string>& command, bool keepsOutput = false) {
         // All made before the fork: the threads of this process may hold locks that the copy would wait for.
-        std::map<std::string, std::string> own{{"XDG_CONFIG_HOME", (home / "config").string()},
-                                               {"XDG_DATA_HOME", (home / "data").string()},
-                                               {"XDG_STATE_HOME", (home / "state").string()},
-                                               {"HOME", home.string()}};
-        if (WindowPlace() == GlSurface::Place::Offscreen) {
-            own.emplace("SDL_VIDEODRIVER", "offscreen");
-        }
+        const std::map<std::string, std::string> own{{"XDG_CONFIG_HOME", (home / "config").string()},
+                                                     {"XDG_DATA_HOME", (home / "data").string()},
+                                                     {"XDG_STATE_HOME", (home / "state").string()},
+                                                     {"HOME", home.string()},
+                                                     {"SDL_VIDEODRIVER", "offscreen"}};
         std::vector<std::string> variables;
         for (char** variable = environ; *variable; ++variable) {
             const std::string_view text(*variable);
