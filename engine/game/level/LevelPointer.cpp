@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Interface.h"
 
 namespace Vorlune::Game {
 
@@ -28,8 +29,9 @@ void LevelPointer::Route() {
 }
 
 Ref<IOnLevelMouseHandler> LevelPointer::HandlerUnderPointer() {
+    // What the interface covers, a card or a button, keeps the pointer from the world behind it.
     Ref<Camera> camera = Camera::Main();
-    if (!camera) {
+    if (!camera || Interface::ObjectAt(Input::PointerPosition())) {
         return nullptr;
     }
     Physics2D::OverlapPoint(Vec2(camera->ScreenToWorldPoint(Input::PointerPosition())), _hits);

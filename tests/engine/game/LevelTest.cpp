@@ -100,6 +100,26 @@ TEST(Level, RoutesThePointerToObjectsBeforeTheBackground) {
     EXPECT_EQ(after(Input::ButtonChanged{PointerButton::Left, true}), "");
 }
 
+TEST(Level, RoutesNothingOfThePointerThatTheInterfaceCovers) {
+    TestLevel level(R"(
+        objects:
+          - {use: SimJob, name: Hut}
+          - {name: Card, active: false, Canvas: , children: [{name: Panel, Box: {anchor: Fill}, Picture: }]})");
+    std::string heard;
+    EventRecorder<LevelMouseEvent> recorder([&](const LevelMouseEvent& event) {
+        heard += fmt::format("{}:{} ", NameOf(event.EventSubtype()), event.Target().As<Behaviour>()->Owner().Name());
+    });
+    auto after = [&](Input::Event event) {
+        Input::Feed(event);
+        level.Frames(1);
+        return std::exchange(heard, "");
+    };
+    EXPECT_EQ(after(Input::PointerMoved{{960, 540}}), "MouseOver:Hut ");
+    level.Find("Card")->SetActive(true);
+    EXPECT_EQ(after(Input::PointerMoved{{961, 540}}), "MouseOut:Hut ");
+    EXPECT_EQ(after(Input::ButtonChanged{PointerButton::Left, true}), "");
+}
+
 TEST(LevelObject, MovesOnByItsTriggersUntilItIsReplaced) {
     TestLevel level(R"(
         objects:
