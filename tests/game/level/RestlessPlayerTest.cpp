@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/level/menus/WinMenu.h"
+#include "game/level/QuorvelLevel.h"
+#include "game/level/windows/Window.h"
 #include "platform/app/Scenes.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -38,7 +39,11 @@ TEST(RestlessPlayer, GetsThroughTheFirstLevel) {
         TestPlayer player(app);
         RandomSequence whim(seed);
         Scenes::Load("Level 1");
-        auto hasWon = [] { return bool(Window::CurrentWindow().As<WinMenu>()); };
+        // Won when the level says so: the win window may open under another window, and a click may take it away.
+        const Object watch;
+        bool won = false;
+        QuorvelLevel::LevelCompletedHandler.Add(&watch, [&won](int) { won = true; });
+        auto hasWon = [&won] { return won; };
         int clicks = 0;
         for (; clicks < mostClicks && !hasWon(); ++clicks) {
             app.Frames(whim.Range(1, 12));
@@ -49,7 +54,10 @@ TEST(RestlessPlayer, GetsThroughTheFirstLevel) {
                 Ref<SceneObject> button = World::Find(name);
                 return button && Box::Of(*button).ScreenRect().Contains(target);
             };
-            if (covers("Main menu") || covers("To map") || (clicks >= clicksWithRestarts && covers("Restart"))) {
+            // Nor while a window slides: the button under the pointer may be another by the time the click ends.
+            const Ref<Window> window = Window::CurrentWindow();
+            if ((window && !window->AnimationComplete()) || covers("Main menu") || covers("To map") ||
+                (clicks >= clicksWithRestarts && covers("Restart"))) {
                 continue;
             }
             player.ClickAt(target);
@@ -62,6 +70,7 @@ TEST(RestlessPlayer, GetsThroughTheFirstLevel) {
             }
         }
         EXPECT_TRUE(hasWon()) << "seed " << seed;
+        QuorvelLevel::LevelCompletedHandler.Remove(&watch);
     }
 }
 
