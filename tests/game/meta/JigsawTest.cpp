@@ -114,7 +114,7 @@ TEST(Jigsaw, TheLastPieceCompletesThePuzzleWhosePlayButtonOpensItsScene) {
     }
     const Vec3 place = table.PlaceOf(10);
     table.Open();
-    Ref<Button> play = table.Get<Button>("PlayPuzzle");
+    Ref<Button> play = table.Get<Button>("Jigsaw 0/Play/PlayPuzzle");
     EXPECT_FALSE(play->Interactable());
     Ref<PuzzlePiece> piece = table.Piece(10);
     while (!piece->IsUpright()) {
@@ -125,8 +125,29 @@ TEST(Jigsaw, TheLastPieceCompletesThePuzzleWhosePlayButtonOpensItsScene) {
     EXPECT_TRUE(play->Interactable());
     EXPECT_EQ(GetPersistentResource("PuzzleCompleted0"), 1);
 
-    table.player.Click("PlayPuzzle");
+    table.player.Click("Jigsaw 0/Play/PlayPuzzle");
     ASSERT_TRUE(table.RunUntil([] { return Scenes::ActiveName() == "Extras"; }, 5));
+}
+
+// The tabs change the puzzle; each puzzle's pieces are its own chapter's, and only its own play button shows.
+TEST(Jigsaw, TheMarshTabShowsTheSecondPuzzleWithThePiecesOfItsChapter) {
+    Table table;
+    Earn("Level 12", 3);
+    table.Open();
+    table.player.Click("Puzzle 1");
+    table.Frames(2);
+    EXPECT_FALSE(table.Find("Jigsaw 0")->ActiveSelf());
+    ASSERT_TRUE(table.Find("Jigsaw 1")->ActiveSelf());
+    EXPECT_TRUE(table.Find("Jigsaw canvas")->ActiveSelf());
+    EXPECT_TRUE(table.Find("Jigsaw 1/2")->ActiveSelf());
+    EXPECT_FALSE(table.Find("Jigsaw 1/1")->ActiveSelf());
+    EXPECT_FALSE(table.Find("Jigsaw 0/Play")->ActiveInHierarchy());
+
+    table.player.Click("Puzzle 0");
+    table.Frames(2);
+    EXPECT_TRUE(table.Find("Jigsaw 0")->ActiveSelf());
+    EXPECT_FALSE(table.Find("Jigsaw 1")->ActiveSelf());
+    EXPECT_FALSE(table.Find("Jigsaw 0/2")->ActiveSelf());
 }
 
 TEST(Jigsaw, APieceBeyondTheFiftiethLevelIsThatOfABonusLevel) {

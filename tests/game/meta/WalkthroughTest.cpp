@@ -56,7 +56,7 @@ TEST(Walkthrough, FromTheMenusOpensOnTheEntryLastChosenThere) {
     EXPECT_TRUE(IsOn(app, 1));
     EXPECT_EQ(app.Get<Picture>("GuideImage")->GetSprite()->Size(), Vec2(800, 450));
     EXPECT_THAT(app.Get<Text>("GuideText")->GetText(), testing::StartsWith("Send a worker to the berry bushes"));
-    EXPECT_THAT(app.Get<Text>("GuideText")->GetText(), testing::HasSubstr("iron.\nMend"));
+    EXPECT_THAT(app.Get<Text>("GuideText")->GetText(), testing::HasSubstr("ends.\nMend"));
 
     if (bare < 10) {
         player.Click(fmt::format("Guide {}", bare + 1));  // still closed
