@@ -3,6 +3,7 @@
 #include "engine/common/Cheats.h"
 #include "engine/common/events/EventManager.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
+#include "game/level/profile/ResourceMarket.h"
 #include "game/meta/map/Map.h"
 #include "game/meta/map/MapFocus.h"
 #include "platform/app/Scenes.h"
@@ -46,8 +47,8 @@ constexpr const char* smallMap = R"(
               width: 4000
               panels: []
               levels:
-                - {use: MapLevel, at: [200, 500], with: {level: 1, after: Level 1}}
-                - {use: MapLevel, at: [600, 500], with: {level: 2, after: Level 1}}
+                - {use: MapLevel, at: [200, 500], with: {level: 1, after: Level 1, find: HOBRing}}
+                - {use: MapLevel, at: [600, 500], with: {level: 2, after: Level 1, find: HOBStaff}}
                 - name: Bonus
                   at: [800, 700]
                   Box: {anchor: BottomLeft, width: 100, height: 100}
@@ -56,15 +57,15 @@ constexpr const char* smallMap = R"(
                   LevelButton: {levelScene: Level bonus 1, activeAfterLevel: Level 2, bonusLevelNum: 1,
                                 stars0Sprite: map/level-0, stars1Sprite: map/level-1, stars2Sprite: map/level-2,
                                 stars3Sprite: map/level-3}
-                - {use: MapLevel, at: [3000, 500], with: {level: 3, after: Level 2}}
-                - {use: MapLevel, at: [3400, 500], with: {level: 40, after: Level 3}}
+                - {use: MapLevel, at: [3000, 500], with: {level: 3, after: Level 2, find: HOBRing}}
+                - {use: MapLevel, at: [3400, 500], with: {level: 40, after: Level 3, find: HOBRing}}
           - use: MapView
             name: Collector
             active: false
             with:
               width: 2000
               panels: []
-              levels: [{use: MapLevel, at: [300, 500], with: {level: 41, after: Level 40}}]
+              levels: [{use: MapLevel, at: [300, 500], with: {level: 41, after: Level 40, find: HOBRing}}]
           - {use: Button, name: ToCollector, with: {onClick: {on: MapLogic, call: OpenCollectorsMap}}}
           - {use: Button, name: ToBase, active: false, with: {onClick: {on: MapLogic, call: OpenBaseMap}}}
           - {name: Sign, at: [100, 100], Box: [10, 10]}
@@ -142,6 +143,18 @@ TEST(Map, OpensLevelsAfterTheWonOnesAndShowsTheirStars) {
     EXPECT_EQ(game.SelectorPosition(), game.Find("Level 3")->Position());
     // The map has scrolled to show it.
     EXPECT_GT(game.Get<ScrollView>("Base")->NormalizedPosition().x, 0.5f);
+}
+
+// A stop shows the set of its level's hidden object until that piece is found, whether or not the level is open.
+TEST(Map, AStopShowsItsHiddenObjectUntilItIsFound) {
+    MapGame game({{"Level 1", 3}});
+    ResourceMarket::SavePersistentResource("HOBRing1", 1);
+    Scenes::Load("Test");
+    game.Frames(3);
+    EXPECT_FALSE(game.Find("Level 1/Find")->ActiveSelf());
+    ASSERT_TRUE(game.Find("Level 2/Find")->ActiveSelf());
+    EXPECT_EQ(game.SpriteOf("Level 2/Find"), "finds/staff");
+    EXPECT_TRUE(game.Find("Level 3/Find")->ActiveSelf());
 }
 
 TEST(Map, ClicksSelectOpenLevelsOnly) {

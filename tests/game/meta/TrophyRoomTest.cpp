@@ -31,6 +31,7 @@ TEST(TrophyRoom, ACupTurnsGoldWithItsAchievementAndArtifactsFillWithTheirPieces)
     Ref<QuorvelPlayerProfile> profile = QuorvelPlayerProfile::Active();
     profile->CompleteAchievement("QV_COMPLETE_LEVEL_10");
     profile->SavePersistentResourceCount("HOBSword", 3);
+    profile->SavePersistentResourceCount("HOBSword8", 1);
     profile->SavePersistentResourceCount("HOBRing", 7.9f);
     room.Open();
 
@@ -39,6 +40,7 @@ TEST(TrophyRoom, ACupTurnsGoldWithItsAchievementAndArtifactsFillWithTheirPieces)
     EXPECT_FLOAT_EQ(room.Get<Picture>("HOBSword/Fill")->FillAmount(), 3.0f / 9);
     EXPECT_FLOAT_EQ(room.Get<Picture>("HOBRing/Fill")->FillAmount(), 1);
     EXPECT_FLOAT_EQ(room.Get<Picture>("HOBStaff/Fill")->FillAmount(), 0);
+    EXPECT_EQ(room.Find("HOBSword/Count")->GetInChildren<Text>()->GetText(), "1/9");  // the levels where it was found
 
     room.player.MoveTo(room.player.PointOf("HOBSword"));
     room.Frames(2);
