@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "game/level/profile/ResourceMarket.h"
@@ -114,7 +115,7 @@ TEST(QuestView, ShowsAnOpenQuestsProgressAndItsWindow) {
     EXPECT_EQ(app.Get<Picture>("Sawmill/Building")->GetSprite()->Name(), "buildings/sawmill");
     EXPECT_FALSE(app.Find("Farm/Plate")->ActiveSelf());
     EXPECT_EQ(app.Get<Picture>("Farm/Building")->GetSprite()->Name(), "buildings/farm-ruin");
-    EXPECT_EQ(app.Get<Picture>("Sawmill/Badges/MapBadge")->GetSprite()->Name(), "hud/cup");
+    EXPECT_EQ(app.Get<Picture>("Sawmill/Badges/First")->GetSprite()->Name(), "hud/cup");
 
     TestPlayer player(app);
     player.Click("Sawmill/Plate");
@@ -124,6 +125,28 @@ TEST(QuestView, ShowsAnOpenQuestsProgressAndItsWindow) {
     EXPECT_EQ(app.Get<Text>("QuestWindow/Root/Frame/Body/Progress")->GetText(), "3 / 10");
     EXPECT_EQ(app.Get<Text>("QuestWindow/Root/Frame/Body/RewardRow/Reward")->GetText(), "3");
     EXPECT_EQ(app.Get<Picture>("QuestWindow/Root/Frame/Body/Icon")->GetSprite()->Name(), "icons/goal-clear");
+}
+
+TEST(QuestView, ItsCupsOpenTheListOfTheAchievementsThatRebuildIt) {
+    TestApp app(TestApp::Options{});
+    QuorvelPlayerProfile::Initialize();
+    QuorvelPlayerProfile::Active()->CompleteAchievement("QV_THREE_STARS_LEVELS_COMPLETE_5");
+    Scenes::Load("Map");
+    app.Frames(3);
+
+    TestPlayer player(app);
+    player.Click("Sawmill/Badges/First");
+    ASSERT_TRUE(app.Find("BadgeList/Root")->ActiveSelf());
+    auto row = [&](const char* name) {
+        const std::string path = fmt::format("BadgeList/Root/Frame/Body/{}", name);
+        return std::pair{app.Get<Text>(path + "/Name")->GetText(),
+                         app.Get<Picture>(path + "/Cup")->GetSprite()->Name()};
+    };
+    EXPECT_EQ(row("First"), (std::pair<std::string, std::string>{"Pathfinder", "hud/cup-grey"}));
+    EXPECT_EQ(row("Second"), (std::pair<std::string, std::string>{"Rising Star", "hud/cup"}));
+
+    player.Click("BadgeList/Root/Frame/Buttons/Back");
+    EXPECT_FALSE(app.Find("BadgeList/Root")->ActiveSelf());
 }
 
 }  // namespace
