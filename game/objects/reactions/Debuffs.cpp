@@ -61,7 +61,7 @@ private:
     SpeedMode workSpeed = SpeedMode::Normal;
 };
 
-/// A building whose production under way stands still for as long as a curse lasts.
+/// A building whose production under way stands still for as long as a curse lasts, and shows it meanwhile.
 class DebuffableProductionBuilding final : public Reaction<BonusEvent> {
 public:
     static void Describe(Schema<DebuffableProductionBuilding>& schema) {
@@ -75,7 +75,9 @@ private:
             return;
         }
         Ref<ObjectProducerComponent> objectProducer = Owner().Get<ObjectProducerComponent>();
-        if (objectProducer && objectProducer->ProducerState() == ObjectProducerEventType::StartProduce) {
+        // A producer that has no state of work (a ruin) still reports the start of a production that never came.
+        if (objectProducer && objectProducer->Active() &&
+            objectProducer->ProducerState() == ObjectProducerEventType::StartProduce) {
             SetActive(particles, true);
             StartRoutine(Hold(objectProducer, objectProducer->Progress()));
         }
@@ -86,6 +88,7 @@ private:
             objectProducer->SetProgress(progress);
             co_await NextFrame();
         }
+        SetActive(particles, false);  // else a building at work again would look frozen for the rest of the level
     }
 
     bool IsCursed() const {

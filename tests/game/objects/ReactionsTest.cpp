@@ -163,7 +163,11 @@ TEST(Reactions, ToBonuses) {
          "active Lamp = false; active Drops = false; set It C; active Lamp = true; end Curse; active Lamp = false"},
         {"a curse holds a production",
          crew + Producer("DebuffableProductionBuilding: {debuff: Curse, particles: Lamp}"),
-         "wait 1; begin Curse; active Lamp = true; wait 5; tagged Gem = 0; end Curse; wait 1.5; tagged Gem = 1"},
+         "wait 1; begin Curse; active Lamp = true; wait 5; tagged Gem = 0; end Curse; wait 1.5; tagged Gem = 1; "
+         "active Lamp = false"},
+        {"a curse leaves a building alone while it does not produce",
+         crew + Producer("DebuffableProductionBuilding: {debuff: Curse, particles: Lamp}"),
+         "set Mill Ordered; begin Curse; wait 0.5; active Lamp = false"},
     });
 }
 
