@@ -28,6 +28,7 @@
 #include "platform/render/ImageFile.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/controls/Control.h"
 #include "platform/ui/layout/Box.h"
 
 namespace Workbench {
@@ -289,7 +290,9 @@ bool Player::TakeOrderedEarly(const std::string& name) {
 
 bool Player::CanClick(std::string_view name) const {
     Ref<SceneObject> object = World::Find(name);
-    return object && PointOn(*object);
+    // A button that is greyed out would take the click and do nothing: it can be clicked once it is usable.
+    Ref<Control> control = object ? object->Get<Control>() : nullptr;
+    return object && PointOn(*object) && (!control || control->IsUsable());
 }
 
 void Player::Click(std::string_view name) {

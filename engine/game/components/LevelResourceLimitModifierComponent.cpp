@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "engine/game/components/BaseComponent.h"
 #include "engine/game/level/Level.h"
 #include "platform/content/Schema.h"
+#include "platform/core/Math.h"
 
 namespace Vorlune::Game {
 namespace {
@@ -34,7 +39,10 @@ class LevelResourceLimitModifierComponent final : public BaseComponent<LevelReso
     void ModifyLimits(int sign) const {
         if (Ref<Level> level = Level::Instance()) {
             for (const ResourceValue& modifier : CurrentState()->ResourceLimitsModifiers()) {
-                level->ModifyResourceLimit(modifier.GetResource(), sign * static_cast<int>(modifier.Count()));
+                // An amount beyond the integers stops at their ends, and so does its negation on leaving.
+                const int64_t change = int64_t{sign} * TruncateToInt(modifier.Count());
+                level->ModifyResourceLimit(modifier.GetResource(),
+                                           static_cast<int>(std::clamp<int64_t>(change, INT_MIN, INT_MAX)));
             }
         }
     }

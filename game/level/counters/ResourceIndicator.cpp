@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "engine/common/localization/LocalizationManager.h"
@@ -11,7 +13,8 @@
 
 namespace Quorvel {
 
-/// The level's amount of one resource, in the label beside it. It blinks when an order lacks that resource.
+/// The level's amount of one resource, in the label beside it, followed by its ceiling in smaller figures while the
+/// level has one, so that a full store reads as full. It blinks when an order lacks that resource.
 class ResourceIndicator final : public Behaviour {
 public:
     static void Describe(Schema<ResourceIndicator>& schema) {
@@ -21,6 +24,7 @@ public:
 private:
     static constexpr float BLINK_DELAY = 0.2f;  // seconds to red, and as many back
     static constexpr int blinkCount = 4;
+    static constexpr float limitScale = 0.6f;  // of the label's size, for the ceiling
 
     void HandleCreated() override {
         _text = Owner().Get<Text>();
@@ -41,7 +45,13 @@ private:
 
     void UpdateResources() {
         if (Ref<Level> level = Level::Instance()) {
-            _text->SetText(fmt::format("{}", level->GetResourceCount(_resource)));
+            const float count = level->GetResourceCount(_resource);
+            const int limit =
+                _resource->Persistent() ? LimitedResourceValue::unlimited : level->GetResourceLimit(_resource);
+            _text->SetText(
+                limit == LimitedResourceValue::unlimited
+                    ? fmt::format("{}", count)
+                    : fmt::format("{}<size={}>/{}</size>", count, std::round(_text->FontSize() * limitScale), limit));
         }
     }
 

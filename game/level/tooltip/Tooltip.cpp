@@ -114,7 +114,14 @@ void Tooltip::ShowAt(Vec2 screen, std::string text, float delay) {
     Owner().SetActive(true);
     _text->SetText(std::move(text));
     PlaceAtScreenPoint(Owner(), screen);
+    // A button at the edge of the screen would push a long text off it.
+    StartRoutine(KeepInsideOnceLaidOut());
     _hideCoroutine = StartRoutine(DelayedHide(delay));
+}
+
+Routine Tooltip::KeepInsideOnceLaidOut() {
+    co_await EndOfFrame();
+    KeepInsideParent();
 }
 
 void Tooltip::Hide() {

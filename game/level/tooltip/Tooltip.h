@@ -62,6 +62,7 @@ private:
     void ShowAt(Vec2 screen, std::string text, float delay);
     void Remember(Ref<LevelObject> levelObject, Ref<Task> task, Ref<SceneObject> targetTransform);
     Routine DelayedShow(Ref<LevelObject> levelObject, Ref<SceneObject> targetTransform);
+    Routine KeepInsideOnceLaidOut();
     Routine DelayedHide(float delay);
     void KeepInsideParent();
 

@@ -121,6 +121,26 @@ TEST(Components, WhatAStateBringsEndsWithIt) {
     EXPECT_EQ(level.Find("Store")->Position(), Vec3(2, 0, 0));
 }
 
+TEST(Components, LimitsBeyondTheIntegersStopAtTheirEnds) {
+    // From no ceiling down to none and up to 4; leaving undoes the entries in their order, each one saturating.
+    TestLevel level(R"(
+        objects:
+          - name: Store
+            LevelObject: {states: {Open: , Shut: }}
+            LevelResourceLimitModifierComponent:
+              componentStates:
+                Open:
+                  stateType: OnlyWhenActive
+                  resourceLimitsModifiers: [{resource: Wood, count: -3e9}, {resource: Wood, count: 4}]
+                Shut: {resourceLimitsModifiers: {Wood: 3e9}})");
+    auto limit = [&level] { return level.GetLevel()->GetResourceLimit(ContentLibrary::Load<Resource>("Wood")); };
+    level.Frames(1);
+    EXPECT_EQ(limit(), 4);
+    level.Get<LevelObject>("Store")->SetState("Shut");
+    level.Frames(1);
+    EXPECT_EQ(limit(), LimitedResourceValue::unlimited);
+}
+
 TEST(Sorting, TheHigherIsBehindAndOfEqualsTheLater) {
     TestApp app(R"(
         objects:

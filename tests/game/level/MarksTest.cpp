@@ -203,6 +203,28 @@ TEST(Feedback, AProducersBarIsSeenOnceARoadLeadsToItsProduct) {
     EXPECT_EQ(barsSeen(), 0);
 }
 
+TEST(Feedback, ACounterWithACeilingShowsItAndFollowsItsChanges) {
+    OrdersLevel level(R"(
+        with: {resources: {Wood: {count: 5, resourceLimit: 8}, Food: 2}}
+        objects: [{use: Chore, name: Log, at: [-2, 0], with: {yield: {Wood: 6}}}])");
+    auto wood = [&] { return level.Get<Text>("Wood counter/Amount")->GetText(); };
+    level.Seconds(0.3f);
+    EXPECT_EQ(wood(), "5<size=23>/8</size>");
+    EXPECT_EQ(level.Get<Text>("Food counter/Amount")->GetText(), "2") << "nor does a counter without one";
+
+    level.Click("Log");
+    level.Seconds(0.2f);
+    EXPECT_EQ(wood(), "3<size=23>/8</size>");
+    ASSERT_TRUE(level.RunUntil([&] { return level.Count("Wood") > 3; }));
+    EXPECT_EQ(wood(), "8<size=23>/8</size>") << "a full store drops what is over its ceiling";
+
+    Ref<Resource> woodAsset = ContentLibrary::Load<Resource>("Wood");
+    Level::Instance()->ModifyResourceLimit(woodAsset, 12);
+    EXPECT_EQ(wood(), "8<size=23>/20</size>");
+    Level::Instance()->ModifyResourceLimit(woodAsset, LimitedResourceValue::unlimited);
+    EXPECT_EQ(wood(), "8");
+}
+
 TEST(Highlight, RisesUnderThePointerWhileThereIsATask) {
     OrdersLevel level(R"(
         objects: [{use: Chore, name: Log, at: [6, 0], Highlight: {highlightMaterial: Highlight}}])");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/level/marks/Placement.h"
 #include "game/level/tooltip/TaskText.h"
 #include "game/level/tooltip/Tooltip.h"
 #include "platform/ui/layout/Box.h"
@@ -50,6 +51,15 @@ TEST(Tooltip, KeepsItsMarginAndGoesWithItsObject) {
 
     level.player.MoveTo(level.player.PointOf("Wood counter/Amount"));
     EXPECT_EQ(level.TooltipText(), "Wood");
+
+    // The text of a button at the screen's edge keeps the same margin.
+    Ref<SceneObject> counter = level.Find("Wood counter");
+    PlaceAtScreenPoint(*counter, level.player.PointOf("Canvas", {1, 0.5f}));
+    Tooltip::Instance()->Show("wood", *counter);
+    level.Frames(1);
+    EXPECT_EQ(level.TooltipText(), "Wood");
+    EXPECT_NEAR(level.Get<Box>("LevelTooltip")->ScreenRect().max.x,
+                level.player.PointOf("Canvas", {1820 / 1920.0f, 0}).x, 0.1);
 }
 
 TEST(Tooltip, NamesALevelByItsNumberForTenSeconds) {
