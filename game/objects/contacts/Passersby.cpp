@@ -32,6 +32,13 @@ private:
         }
     }
 
+    /// A raider who falls or goes while he stands at the building leaves no parting behind him: it works again.
+    void HandleDisabled() override {
+        if (tempLevelObject && tempLevelObject->CurrentStateName() == nameState) {
+            SetStateOf(tempLevelObject, currState);
+        }
+    }
+
     std::string nameTag = "BuildingProduction";
     std::string nameState = "StopWorking";
     std::string currState;  // the building's, before he came
