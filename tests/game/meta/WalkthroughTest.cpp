@@ -33,21 +33,22 @@ bool HasPicture(int level) {
     return Files::Exists(std::filesystem::path(QUORVEL_DATA_DIR) / fmt::format("Guides/Walkthrough_{}.jpg", level));
 }
 
-/// The first level of the chapter whose guide has no picture yet, which the walkthrough shows empty; the last entry of
-/// the list once every level has its picture. Levels get their pictures one after another.
-int FirstLevelWithoutPicture() {
-    int level = 2;
-    while (level < 10 && HasPicture(level)) {
-        ++level;
+/// The last level of the guide's list, which stands at its foot.
+int LastGuideLevel(const TestApp& app) {
+    int last = 1;
+    for (int level = 2; level <= 60; ++level) {
+        if (app.Find(fmt::format("Guide {}", level))) {
+            last = level;
+        }
     }
-    return level;
+    return last;
 }
 
 TEST(Walkthrough, FromTheMenusOpensOnTheEntryLastChosenThere) {
     TestApp app("use: ExtrasStage");
     TestPlayer player(app);
-    int bare = FirstLevelWithoutPicture();
-    for (int level = 1; level < bare; ++level) {
+    const int last = LastGuideLevel(app);
+    for (int level = 1; level < last - 1; ++level) {
         Complete(fmt::format("Level {}", level));
     }
     app.Seconds(0.5f);  // the pictures are read meanwhile
@@ -58,29 +59,36 @@ TEST(Walkthrough, FromTheMenusOpensOnTheEntryLastChosenThere) {
     EXPECT_THAT(app.Get<Text>("GuideText")->GetText(), testing::StartsWith("Send a worker to the berry bushes"));
     EXPECT_THAT(app.Get<Text>("GuideText")->GetText(), testing::HasSubstr("ends.\nMend"));
 
-    if (bare < 10) {
-        player.Click(fmt::format("Guide {}", bare + 1));  // still closed
-        EXPECT_TRUE(IsOn(app, 1));
-    }
-    app.Get<ScrollView>("GuideLevels")->SetNormalizedPosition({0, 0});  // the last entries lie below the view
-    app.Frames(2);
-    player.Click(fmt::format("Guide {}", bare));
-    EXPECT_TRUE(IsOn(app, bare));
-    if (!HasPicture(bare)) {
+    auto clickLast = [&] {
+        app.Get<ScrollView>("GuideLevels")->SetNormalizedPosition({0, 0});  // the last entry lies below the view
+        app.Frames(2);
+        player.Click(fmt::format("Guide {}", last));
+    };
+    clickLast();  // still closed: its level before it is not won
+    EXPECT_TRUE(IsOn(app, 1));
+    player.Click("CloseGuide");
+    app.Seconds(0.3f);
+
+    Complete(fmt::format("Level {}", last - 1));
+    player.Click("OpenGuide");
+    app.Seconds(0.3f);
+    clickLast();
+    EXPECT_TRUE(IsOn(app, last));
+    if (!HasPicture(last)) {
         EXPECT_FALSE(app.Get<Picture>("GuideImage")->GetSprite());
         EXPECT_EQ(app.Get<Picture>("GuideImage")->GetColor().a, 0);
         EXPECT_THAT(app.LogLines(),
-                    testing::Contains(testing::HasSubstr(fmt::format("Guides/Walkthrough_{}.jpg", bare))));
+                    testing::Contains(testing::HasSubstr(fmt::format("Guides/Walkthrough_{}.jpg", last))));
     }
     player.Click("CloseGuide");
     app.Seconds(0.3f);
     // The entry's place in the list, where bonus levels stand among the chapter's levels.
     EXPECT_EQ(GetPersistentResource("Walkthrough"),
-              app.Get<Toggle>(fmt::format("Guide {}", bare))->Owner().SiblingIndex());
+              app.Get<Toggle>(fmt::format("Guide {}", last))->Owner().SiblingIndex());
 
     player.Click("OpenGuide");
     app.Seconds(0.3f);
-    EXPECT_TRUE(IsOn(app, bare));
+    EXPECT_TRUE(IsOn(app, last));
 }
 
 TEST(Walkthrough, InALevelShowsThatLevelScrolledIntoViewWhileTheLevelWaits) {
