@@ -33,15 +33,11 @@ bool HasPicture(int level) {
     return Files::Exists(std::filesystem::path(QUORVEL_DATA_DIR) / fmt::format("Guides/Walkthrough_{}.jpg", level));
 }
 
-/// The last level of the guide's list, which stands at its foot.
+/// The level of the last entry of the guide's list, which stands at its foot.
 int LastGuideLevel(const TestApp& app) {
-    int last = 1;
-    for (int level = 2; level <= 60; ++level) {
-        if (app.Find(fmt::format("Guide {}", level))) {
-            last = level;
-        }
-    }
-    return last;
+    Ref<SceneObject> entry = app.Get<Toggle>("Guide 1")->Owner().Parent();
+    const std::string name = entry->Children().back()->Name();
+    return std::stoi(name.substr(name.rfind(' ') + 1));
 }
 
 TEST(Walkthrough, FromTheMenusOpensOnTheEntryLastChosenThere) {
