@@ -219,6 +219,31 @@ TEST(Map, LevelButtonsNameThemselvesUnderThePointer) {
     EXPECT_FALSE(tooltip->ActiveSelf());
 }
 
+TEST(Map, TheMarshStarsStopStaysShutBelowFortyFiveStarsInAll) {
+    // Levels 1 to 14 won with three stars each make 42; Level 15 brings the rest. Level 14, the stop's own
+    // level, is won either way, so that only the count of stars can keep it shut.
+    auto results = [](int lastStars) {
+        std::vector<Result> won;
+        for (int level = 1; level <= 14; ++level) {
+            won.push_back({"Level " + std::to_string(level), 3});
+        }
+        won.push_back({"Level 15", lastStars});
+        return won;
+    };
+    {
+        MapGame game(results(3), "Map");
+        EXPECT_TRUE(game.IsOpen("Level bonus 3")) << "45 stars";
+    }
+    MapGame game(results(2), "Map");
+    EXPECT_FALSE(game.IsOpen("Level bonus 3")) << "44 stars";
+    EXPECT_TRUE(game.IsOpen("Level 16"));
+    Dispatch(LevelUnlockEvent(LevelUnlockEventType::Unlocked));
+    EXPECT_FALSE(game.IsOpen("Level bonus 3")) << "news of an unlock leaves it shut at 44";
+    QuorvelPlayerProfile::Active()->GetLevelResult("Level 15").SetStarsCount(3);
+    Dispatch(LevelUnlockEvent(LevelUnlockEventType::Unlocked));
+    EXPECT_TRUE(game.IsOpen("Level bonus 3")) << "the 45th star opens it";
+}
+
 TEST(MapScrollerButton, ScrollsWhileHeld) {
     MapGame game({});
     Ref<ScrollView> view = game.Get<ScrollView>("Base");
