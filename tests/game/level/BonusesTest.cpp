@@ -160,6 +160,16 @@ TEST(GameBonuses, DeliveriesCountTwiceAndContainersComeBack) {
     story.Frames(2);
     EXPECT_EQ(story.StateOf("Crate"), "Idle");
     EXPECT_EQ(gather(), 6);
+    // What comes back can be carried off and brought back again, as often as the bonus comes.
+    ContentLibrary::Load<Bonus>("Gift")->Deactivate();
+    for (int round = 1; round <= 3; ++round) {
+        EXPECT_EQ(story.StateOf("Pile"), "") << round;
+        ContentLibrary::Load<Bonus>("Gift")->Activate();
+        ContentLibrary::Load<Bonus>("Gift")->Deactivate();
+        story.Frames(2);
+        EXPECT_EQ(story.StateOf("Pile"), "Idle") << round;
+        EXPECT_EQ(gather(), 6 + 2 * round) << round;
+    }
 }
 
 TEST(Abilities, LuckNeedsExactlyOneLevelAndItsChance) {
