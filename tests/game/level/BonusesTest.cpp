@@ -172,6 +172,25 @@ TEST(GameBonuses, DeliveriesCountTwiceAndContainersComeBack) {
     }
 }
 
+TEST(GameBonuses, AContainerThatIsBeingFetchedIsLeftToItsWorker) {
+    TestStory story(R"(
+        objects:
+          - use: SimJob
+            name: Pile
+            at: [-2, 0]
+            LevelObject: {states: {Idle: {stateTransitions: {OwnTaskQueued: Ordered}}, Ordered: {stateTransitions: {OwnTaskComplete: ""}}}}
+            WorkComponent: {componentStates: {Ordered: {workTime: 1, resourceValuesForWorkers: {Wood: 2}}}}
+          - ContainerController: {containers: [Pile], bonus: Gift, initialState: Idle})",
+                    {}, assets);
+    Ref<LevelObject> pile = World::Find("Pile")->Get<LevelObject>();
+    TaskManager::Instance()->AddTask(pile, pile->CurrentState()->Tasks().front());
+    story.Frames(2);
+    ContentLibrary::Load<Bonus>("Gift")->Activate();
+    story.Seconds(8);
+    EXPECT_EQ(story.Count("Wood"), 2);
+    EXPECT_EQ(story.StateOf("Pile"), "");
+}
+
 TEST(Abilities, LuckNeedsExactlyOneLevelAndItsChance) {
     struct Case {
         int ability, chance;
