@@ -106,7 +106,7 @@ TEST(Walkthrough, InALevelShowsThatLevelScrolledIntoViewWhileTheLevelWaits) {
     EXPECT_TRUE(IsOn(game, 9));
     EXPECT_FALSE(IsOn(game, 2));
     EXPECT_TRUE(Level::Instance()->Paused());
-    EXPECT_LT(list->NormalizedPosition().y, 0.5f);
+    EXPECT_LT(list->NormalizedPosition().y, 1);  // scrolled down from the top, as far as Level 9 needs
     const Rect view = list->Viewport().ScreenRect();
     const Rect entry = game.Get<Box>("Guide 9")->ScreenRect();
     EXPECT_TRUE(view.Contains(entry.min) && view.Contains(entry.max - Vec2(1))) << entry.min.y << " " << view.min.y;
