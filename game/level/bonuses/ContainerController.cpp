@@ -1,4 +1,5 @@
 #include "engine/game/bonuses/Bonus.h"
+#include "engine/game/components/work/WorkComponent.h"
 #include "engine/game/level/Level.h"
 #include "engine/game/objects/LevelObjectStatesList.h"
 #include "game/Namespaces.h"
@@ -21,7 +22,10 @@ public:
     void RefreshContainers() {
         for (size_t i = 0; i < containersСache.size(); ++i) {
             if (containers[i]) {
-                containers[i]->Get<LevelObject>()->SetState(initialState);
+                // One that a worker is fetching is still full: set back, it would strand him at it.
+                if (!IsBeingFetched(*containers[i])) {
+                    containers[i]->Get<LevelObject>()->SetState(initialState);
+                }
             } else {
                 containers[i] = Instantiate(containersСache[i], containersСache[i]->Parent());
                 containers[i]->SetActive(true);
@@ -30,6 +34,11 @@ public:
     }
 
 private:
+    static bool IsBeingFetched(const SceneObject& container) {
+        Ref<WorkComponent> work = container.Get<WorkComponent>();
+        return work && work->CurrentTask();
+    }
+
     void HandleCreated() override {
         // Copied under an inactive parent, so that no hook of a spare runs.
         Ref<SceneObject> shelter = World::Create("Spares");

@@ -160,6 +160,35 @@ TEST(GameBonuses, DeliveriesCountTwiceAndContainersComeBack) {
     story.Frames(2);
     EXPECT_EQ(story.StateOf("Crate"), "Idle");
     EXPECT_EQ(gather(), 6);
+    // What comes back can be carried off and brought back again, as often as the bonus comes.
+    ContentLibrary::Load<Bonus>("Gift")->Deactivate();
+    for (int round = 1; round <= 3; ++round) {
+        EXPECT_EQ(story.StateOf("Pile"), "") << round;
+        ContentLibrary::Load<Bonus>("Gift")->Activate();
+        ContentLibrary::Load<Bonus>("Gift")->Deactivate();
+        story.Frames(2);
+        EXPECT_EQ(story.StateOf("Pile"), "Idle") << round;
+        EXPECT_EQ(gather(), 6 + 2 * round) << round;
+    }
+}
+
+TEST(GameBonuses, AContainerThatIsBeingFetchedIsLeftToItsWorker) {
+    TestStory story(R"(
+        objects:
+          - use: SimJob
+            name: Pile
+            at: [-2, 0]
+            LevelObject: {states: {Idle: {stateTransitions: {OwnTaskQueued: Ordered}}, Ordered: {stateTransitions: {OwnTaskComplete: ""}}}}
+            WorkComponent: {componentStates: {Ordered: {workTime: 1, resourceValuesForWorkers: {Wood: 2}}}}
+          - ContainerController: {containers: [Pile], bonus: Gift, initialState: Idle})",
+                    {}, assets);
+    Ref<LevelObject> pile = World::Find("Pile")->Get<LevelObject>();
+    TaskManager::Instance()->AddTask(pile, pile->CurrentState()->Tasks().front());
+    story.Frames(2);
+    ContentLibrary::Load<Bonus>("Gift")->Activate();
+    story.Seconds(8);
+    EXPECT_EQ(story.Count("Wood"), 2);
+    EXPECT_EQ(story.StateOf("Pile"), "");
 }
 
 TEST(Abilities, LuckNeedsExactlyOneLevelAndItsChance) {
