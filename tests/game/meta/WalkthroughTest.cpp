@@ -62,7 +62,8 @@ TEST(Walkthrough, FromTheMenusOpensOnTheEntryLastChosenThere) {
         player.Click(fmt::format("Guide {}", bare + 1));  // still closed
         EXPECT_TRUE(IsOn(app, 1));
     }
-    app.Get<ScrollView>("GuideLevels")->SetNormalizedPosition({0, 0});  // the last entries lie below the view
+    // The entry may lie below the view, as the list grows with the chapters.
+    UIExtensions::ScrollToCeneter(*app.Get<ScrollView>("GuideLevels"), *app.Get<Box>(fmt::format("Guide {}", bare)));
     app.Frames(2);
     player.Click(fmt::format("Guide {}", bare));
     EXPECT_TRUE(IsOn(app, bare));
@@ -102,7 +103,7 @@ TEST(Walkthrough, InALevelShowsThatLevelScrolledIntoViewWhileTheLevelWaits) {
     EXPECT_TRUE(IsOn(game, 9));
     EXPECT_FALSE(IsOn(game, 2));
     EXPECT_TRUE(Level::Instance()->Paused());
-    EXPECT_LT(list->NormalizedPosition().y, 0.5f);
+    EXPECT_LT(list->NormalizedPosition().y, 1);  // no longer at the top
     const Rect view = list->Viewport().ScreenRect();
     const Rect entry = game.Get<Box>("Guide 9")->ScreenRect();
     EXPECT_TRUE(view.Contains(entry.min) && view.Contains(entry.max - Vec2(1))) << entry.min.y << " " << view.min.y;
