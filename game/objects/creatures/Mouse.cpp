@@ -42,6 +42,10 @@ public:
     }
 
     void Eat() {
+        if (!target) {
+            // What it picked is gone, eaten by another mouse or carried home: it makes do with what lies there now.
+            target = NearestFood(true);
+        }
         if (!target || !IsMyFood(target->Owner())) {
             return;
         }
@@ -89,20 +93,26 @@ private:
         if (&point != waypoint.Get()) {
             return;
         }
-        Ref<MouseTarget> nearest;
-        float nearestDistance = 0;
-        for (const Ref<MouseTarget>& food : World::FindAll<MouseTarget>()) {
-            const float distance = glm::distance(Vec2(food->Owner().Position()), Vec2(Owner().Position()));
-            if (!nearest || distance < nearestDistance) {
-                nearest = food;
-                nearestDistance = distance;
-            }
-        }
+        Ref<MouseTarget> nearest = NearestFood(false);
         if (!nearest) {
             return;
         }
         target = nearest;
         StartRoutine(IsIn("Ready") ? EatNow() : EatWhenReady());
+    }
+
+    /// The food nearest to the mouse, anywhere or only at its pallet.
+    Ref<MouseTarget> NearestFood(bool atPallet) const {
+        Ref<MouseTarget> nearest;
+        float nearestDistance = 0;
+        for (const Ref<MouseTarget>& food : World::FindAll<MouseTarget>()) {
+            const float distance = glm::distance(Vec2(food->Owner().Position()), Vec2(Owner().Position()));
+            if ((!atPallet || IsMyFood(food->Owner())) && (!nearest || distance < nearestDistance)) {
+                nearest = food;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
     }
 
     Routine EatNow() {

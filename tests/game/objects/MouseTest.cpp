@@ -32,6 +32,34 @@ TEST(LevelMouse, EatsWhatIsPutOutAtItsPallet) {
     });
 }
 
+/// A mill that puts out a gem at "Out" two seconds after the last one was taken, with a crumb left over at its pallet
+/// from before, nearer to the mice than the gem: a mouse that is told of the gem picks the crumb.
+std::string Yard(std::string_view mice) {
+    return fmt::format(
+        "{{use: SimBase}}, {{name: Out, tag: Out, at: [6, 0], NavGraphPoint: }}, {{use: SimChore, name: Mill, at: [2, "
+        "0], PalletController: , ObjectProducerComponent: {{componentStates: [{{levelObjectStatesList: [Idle, Done], "
+        "time: 2, nearestPointTag: Out, basePointTag: Home, objects: [{{producedObject: {{use: Gem, MouseTarget: "
+        "}}}}]}}]}}}}, {{name: Crumb, at: [5.7, 0], MouseTarget: }}, {}",
+        mice);
+}
+
+/// A mouse that rests for long, with its pallet at "Out".
+std::string MouseAt5(std::string_view name) {
+    return fmt::format("{{use: SimThing, name: {}, at: [5, 0], Mouse: {{idleTime: 100, waypoint: Out}}}}", name);
+}
+
+TEST(LevelMouse, EatsWhatLiesAtItsPalletWhenItGetsThere) {
+    // Its pick is gone when it comes, and the gem would lie under it for good: the mill waits for the gem to be taken.
+    PlayAll({
+        {"when another mouse ate its pick", Yard(MouseAt5("Mouse") + ", " + MouseAt5("Mouse2")),
+         "wait 2.2; tagged Gem = 1; set Mouse2 RunFinished; wait 0.1; exists Crumb = false; state Mouse2 = Eating;"
+         "set Mouse RunFinished; wait 0.1; state Mouse = Eating; tagged Gem = 0; wait 2.2; tagged Gem = 1"},
+        {"when it ate its pick on the visit before", Yard(MouseAt5("Mouse")),
+         "wait 2.2; set Mouse RunFinished; wait 0.1; exists Crumb = false; tagged Gem = 1; set Mouse Idle;"
+         "set Mouse RunFinished; wait 0.1; state Mouse = Eating; tagged Gem = 0; wait 2.2; tagged Gem = 1"},
+    });
+}
+
 TEST(LevelMouse, EachMealCountsForGoals) {
     ObjectLevel level(Pantry(), "{}", "{trigger: {class: MouseTrigger, eventType: Eated}}");
     level.Play("wait 2.2; won Level = false; set Mouse RunFinished; won Level = true");
