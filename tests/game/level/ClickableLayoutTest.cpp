@@ -1,0 +1,88 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/game/objects/LevelObject.h"
+#include "engine/game/tasks/Task.h"
+#include "platform/app/Scenes.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "tests/support/TestApp.h"
+
+namespace Quorvel {
+namespace {
+
+using namespace Platform;
+using Vorlune::Game::LevelObject;
+using Vorlune::Game::Task;
+
+std::vector<std::string> ShippedLevels() {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(QUORVEL_DATA_DIR) / "levels")) {
+        names.push_back(file.path().stem().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// A guard stands over what it guards, on purpose: tentacles on a basket, a goblin or a trap at a pile, a wisp on its
+/// pool, a patch of night over all that lies in it. What is under it can be had once it has gone.
+bool Guards(const LevelObject& object) {
+    static const std::set<std::string, std::less<>> guardTasks = {"KillTentacles", "KillGoblin", "DisarmTrap",
+                                                                  "CalmWisp"};
+    if (object.Owner().Tag() == "Light") {
+        return true;
+    }
+    const auto* state = object.CurrentState();
+    return state &&
+           std::ranges::any_of(state->Tasks(), [](const Ref<Task>& task) { return guardTasks.contains(task->Name()); });
+}
+
+class ClickableLayout : public testing::TestWithParam<std::string> {};
+
+// A player clicks a thing where it is drawn. Where two clickable areas overlap, which of the two takes the click
+// depends on the order of the physics query, which changes as things come and go: a job whose middle lies in another
+// one's area may be out of reach for good, while a click script, ordering it by name, never notices.
+TEST_P(ClickableLayout, EveryJobOfTheStartTakesAClickInTheMiddleOfItsArea) {
+    TestApp app;
+    Scenes::Load(GetParam());
+    app.Seconds(1);
+    std::vector<std::string> covered;
+    for (const Ref<LevelObject>& object : World::FindAll<LevelObject>()) {
+        Ref<Collider2D> area = object->Owner().Get<Collider2D>();
+        if (!area || !area->IsActiveAndEnabled() || !object->CurrentState() ||
+            object->CurrentState()->Tasks().empty()) {
+            continue;
+        }
+        for (Vec2 share : {Vec2(0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.5f)}) {
+            const Vec2 point = area->Bounds().min + area->Bounds().Size() * share;
+            for (const Ref<Collider2D>& hit : Physics2D::OverlapPoint(point)) {
+                Ref<LevelObject> rival = hit->Owner().Get<LevelObject>();
+                if (rival && rival != object && hit->IsActiveAndEnabled() && !Guards(*rival)) {
+                    const Rect own = area->Bounds();
+                    const Rect other = hit->Bounds();
+                    covered.push_back(fmt::format(
+                        "{} ({:.2f} {:.2f} to {:.2f} {:.2f}) lies under {} ({:.2f} {:.2f} to {:.2f} {:.2f})",
+                        object->Owner().Name(), own.min.x, own.min.y, own.max.x, own.max.y, rival->Owner().Name(),
+                        other.min.x, other.min.y, other.max.x, other.max.y));
+                    break;
+                }
+            }
+        }
+    }
+    std::ranges::sort(covered);
+    covered.erase(std::ranges::unique(covered).begin(), covered.end());
+    EXPECT_TRUE(covered.empty()) << testing::PrintToString(covered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ClickableLayout, testing::ValuesIn(ShippedLevels()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace Quorvel
