@@ -34,6 +34,11 @@ public:
         if (step == 2) {
             arrows.at(2)->SetActive(true);
             dialogWindow->Show(LocalizationManager::GetString("buildings_t3"));
+            return;
+        }
+        // This visit's part of the tour is over: the map goes back to where the player's next level is.
+        if (Ref<MapFocus> focus = World::Find<MapFocus>()) {
+            focus->FocusOnSelected();
         }
     }
 

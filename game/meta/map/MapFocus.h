@@ -16,6 +16,8 @@ public:
     static void Describe(Schema<MapFocus>& schema);
 
     void FocusOn(Ref<Platform::Box> target);
+    /// Back to the selected level, after a hint has scrolled the map elsewhere.
+    void FocusOnSelected() { FocusOn(selector); }
 
     /// The last position asked for, from 0 at the left end to 1.
     float X() const { return x; }

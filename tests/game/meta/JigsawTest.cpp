@@ -150,6 +150,39 @@ TEST(Jigsaw, TheMarshTabShowsTheSecondPuzzleWithThePiecesOfItsChapter) {
     EXPECT_FALSE(table.Find("Jigsaw 0/2")->ActiveSelf());
 }
 
+// The bonus levels' puzzle takes its pieces from the bonus levels' results alone, and keeps them apart from the
+// chapters' pieces of the same number.
+TEST(Jigsaw, TheBonusTabShowsThePiecesOfTheBonusLevelsWonWithThreeStars) {
+    Table table;
+    Earn("Level bonus 2", 3);
+    Earn("Level bonus 3", 2);
+    Earn("Level 1", 3);
+    const Vec3 place = table.Find("Jigsaw 5/2")->Position();  // before the piece is scattered
+    table.Open();
+    table.player.Click("Puzzle 5");
+    table.Frames(2);
+    EXPECT_FALSE(table.Find("Jigsaw 0")->ActiveSelf());
+    ASSERT_TRUE(table.Find("Jigsaw 5")->ActiveSelf());
+    EXPECT_TRUE(table.Find("Jigsaw 5/2")->ActiveSelf());
+    EXPECT_FALSE(table.Find("Jigsaw 5/1")->ActiveSelf());  // Level 1's piece is the glade's
+    EXPECT_FALSE(table.Find("Jigsaw 5/3")->ActiveSelf());  // two stars are not enough
+
+    Ref<PuzzlePiece> piece = table.Get<PuzzlePiece>("Jigsaw 5/2");
+    piece->Owner().SetPosition(place);
+    while (!piece->IsUpright()) {
+        piece->Rotate(1);
+    }
+    table.player.Drag(Table::OnScreen(place), Table::OnScreen(place + Vec3(0.3f, 0, 0)));
+    ASSERT_TRUE(piece->IsPlaced());
+    EXPECT_EQ(GetPersistentResource("PieceCompleted52"), 1);
+    EXPECT_EQ(GetPersistentResource("PieceCompleted2"), 0);
+
+    table.player.Click("ClosePuzzle");
+    table.Frames(2);
+    EXPECT_FALSE(table.Find("Jigsaw 5")->ActiveSelf());
+    EXPECT_FALSE(table.Find("Jigsaw canvas")->ActiveSelf());
+}
+
 TEST(Jigsaw, APieceBeyondTheFiftiethLevelIsThatOfABonusLevel) {
     struct Case {
         int levelNum;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/level/profile/QuorvelPlayerProfile.h"
+#include "game/meta/map/MapFocus.h"
 #include "platform/app/Scenes.h"
+#include "platform/scene/World.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/TestPlayer.h"
 
@@ -102,6 +104,41 @@ TEST(AchievementTutorial, LeadsFromTheBadgesToTheQuestWindowAcrossVisits) {
     visit.Enter();
     EXPECT_EQ(visit.Bubble(), "");
     EXPECT_FALSE(visit.Shows("Sawmill/PlateArrow"));
+}
+
+// The tour scrolls the map to the sawmill; once a visit's part of it is done, the map shows the next level again.
+TEST(AchievementTutorial, TakesTheMapBackToTheNextLevelWhenAVisitsPartIsDone) {
+    std::vector<std::string> won;
+    for (int level = 1; level <= 19; ++level) {
+        won.push_back(fmt::format("Level {}", level));
+    }
+    MapVisit visit(won, {{"tutorial", 1}});
+    const auto onScreen = [&](std::string_view stop) {
+        const float x = visit.player.PointOf(stop).x;
+        return x > 0 && x < static_cast<float>(visit.screen.windowSize.x);
+    };
+    ASSERT_TRUE(onScreen("Level 20"));
+    const float next = World::Find<MapFocus>()->X();
+
+    QuorvelPlayerProfile::Active()->CompleteAchievement("QV_COMPLETE_LEVEL_10");
+    visit.Enter();
+    ASSERT_TRUE(visit.Shows("Sawmill/BadgesArrow"));
+    EXPECT_FALSE(onScreen("Level 20"));
+    visit.player.Click("Sawmill/Badges");
+    visit.Frames(1);
+    EXPECT_EQ(World::Find<MapFocus>()->X(), next);
+    EXPECT_TRUE(onScreen("Level 20"));
+
+    QuorvelPlayerProfile::Active()->CompleteAchievement("QV_THREE_STARS_LEVELS_COMPLETE_5");
+    visit.Enter();
+    ASSERT_TRUE(visit.Shows("Sawmill/PlateArrow"));
+    visit.player.Click("Sawmill/Plate");
+    visit.Frames(1);
+    EXPECT_FALSE(onScreen("Level 20"));  // the quest's window opens over the sawmill
+    visit.player.Click("QuestWindow/Root/Frame/Buttons/Back");
+    visit.Frames(1);
+    EXPECT_EQ(World::Find<MapFocus>()->X(), next);
+    EXPECT_TRUE(onScreen("Level 20"));
 }
 
 TEST(AchievementTutorial, DoesNotStartAgainFromItsThirdStepNorWhileTheTutorialIsOff) {
