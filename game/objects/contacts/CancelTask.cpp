@@ -6,12 +6,14 @@
 namespace Quorvel {
 namespace {
 
-/// A trap that turns workers back, unless they are on their way home.
+/// A trap that turns workers back, unless they are on their way home. What becomes of them is their own state named
+/// `canceledState`: a pit drops them in, where a snare only sends them home.
 class CancelTask final : public Behaviour {
 public:
     static void Describe(Schema<CancelTask>& schema) {
         schema.Field("disabledState", &CancelTask::disabledState).Names(StatesListSelector);
         schema.Field("finalState", &CancelTask::finalState).Names(StatesListSelector);
+        schema.Field("canceledState", &CancelTask::canceledState);
     }
 
 private:
@@ -20,7 +22,7 @@ private:
         Ref<WorkerComponent> worker = other.Owner().Get<WorkerComponent>();
         if (IsArmed() && unit && worker && unit->CurrentStateName() != "RunToBase") {
             CancelWork(*worker);
-            unit->SetState("Canceled");
+            unit->SetState(canceledState);
         }
     }
 
@@ -31,6 +33,7 @@ private:
 
     std::string disabledState = "Disabled";
     std::string finalState = "Final";
+    std::string canceledState = "Canceled";
 };
 
 REGISTER_CLASS(CancelTask);

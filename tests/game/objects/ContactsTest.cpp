@@ -72,6 +72,12 @@ TEST(ObjectContacts, WorkIsCalledOffAndRefunded) {
         {"not by a disabled one", site, "set Trap Disabled; add Wood 2; order Job; wait 6; state Job = Done"},
         {"nor a spent one", site, "set Trap Final; add Wood 2; order Job; wait 6; state Job = Done"},
         {"nor on the way home", site, "set Unit RunToBase; move Unit 0; state Unit = RunToBase"},
+        {"into a state of the trap's choosing",
+         Area("Trap", 0, "CancelTask: {canceledState: RunToBase}") +
+             Body("use: SimWorker, LevelObject: {states: {Canceled: , RunToBase: }}") +
+             "{use: SimBase, at: [-5, 0]}, {use: SimJob, name: Job, at: [3, 0], with: {costs: {Worker: 1, Wood: 2}, "
+             "then: Done}}",
+         "add Wood 2; order Job; wait 6; state Unit = RunToBase; state Job = Idle; amount Wood = 2"},
         {"by a change of base", site,
          "add Wood 2; order Job; wait 1; on Switch; state Unit = WaitBase; amount Wood = 2; queued tasks = 0"},
     });
