@@ -1,3 +1,4 @@
+#include "engine/game/components/work/WorkComponent.h"
 #include "engine/game/objects/LevelObjectStatesList.h"
 #include "game/objects/Effects.h"
 #include "platform/animation/Animator.h"
@@ -19,15 +20,22 @@ public:
 private:
     void HandleContactEnter(Collider2D& other) override {
         Ref<LevelObject> building = other.Owner().Get<LevelObject>();
-        if (building && other.Owner().Tag() == nameTag) {
-            tempLevelObject = building;
-            currState = building->CurrentStateName();
-            building->SetState(nameState);
+        if (!building || other.Owner().Tag() != nameTag) {
+            return;
         }
+        // A building under repair or upgrade is left alone: stopped and set back to its working state, it would
+        // have lost its task, and its worker would hammer at it for good.
+        if (Ref<WorkComponent> work = other.Owner().Get<WorkComponent>(); work && work->Active()) {
+            return;
+        }
+        tempLevelObject = building;
+        currState = building->CurrentStateName();
+        building->SetState(nameState);
     }
 
     void HandleContactExit(Collider2D& other) override {
-        if (other.Owner().Tag() == nameTag) {
+        if (other.Owner().Tag() == nameTag && tempLevelObject && &tempLevelObject->Owner() == &other.Owner() &&
+            tempLevelObject->CurrentStateName() == nameState) {
             SetStateOf(tempLevelObject, currState);
         }
     }

@@ -36,6 +36,11 @@ TEST(ObjectContacts, SetOffWhatTheyTouch) {
          "set Farm B; move Unit 2; state Farm = StopWorking; move Unit 5; state Farm = B"},
         {"and when he falls there", Area("Farm", 2, "tag: BuildingProduction") + Body("MarauderComponent: "),
          "set Farm B; move Unit 2; state Farm = StopWorking; destroy Unit; wait 0.1; state Farm = B"},
+        {"but not while it is being repaired or upgraded, whose work would be lost",
+         Area("Farm", 2, "tag: BuildingProduction, WorkComponent: {componentStates: {B: {workTime: 5}}}") +
+             Body("MarauderComponent: "),
+         "set Farm B; move Unit 2; state Farm = B; move Unit 5; state Farm = B; set Farm A; move Unit 2;"
+         "state Farm = StopWorking; move Unit 5; state Farm = A"},
         {"a hero hides",
          Area("In", 2, "tag: Hide") + Area("Out", 4, "tag: Show") + Body("HeroInvisibility: , SpriteRenderer: "),
          "move Unit 2; move Unit 0; drawn Unit = false; move Unit 4; drawn Unit = true"},
