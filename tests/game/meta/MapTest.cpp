@@ -386,7 +386,7 @@ TEST(MapButtons, BonusLevelsAndGatesOpenByItemsAndStars) {
     EXPECT_EQ(tooltip->GetInChildren<Text>()->GetText(), "Bonus level 1");
     player.MoveTo(player.PointOf("Level bonus 4"));
     app.Seconds(0.3f);
-    EXPECT_EQ(tooltip->GetInChildren<Text>()->GetText(), "Win level 16 to open this bonus level");
+    EXPECT_EQ(tooltip->GetInChildren<Text>()->GetText(), "Win level 23 to open this bonus level");
 }
 
 }  // namespace
