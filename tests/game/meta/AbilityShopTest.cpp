@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/game/bonuses/Bonus.h"
 #include "engine/game/objects/LevelObject.h"
 #include "platform/app/Scenes.h"
 #include "platform/core/Time.h"
@@ -44,13 +45,13 @@ TEST(AbilityShop, StarsBuyAnAbilityThatTheNextLevelFeels) {
     game.Seconds(1);
     game.player.Click("Abilities");
     game.Seconds(0.3f);
-    EXPECT_FALSE(game.Get<Button>("Harvest/Buy")->Interactable()) << "8 stars, and the player has 6";
-    game.player.Click("Luck/Buy");
+    EXPECT_FALSE(game.Get<Button>("Harvest/Deal/Buy")->Interactable()) << "8 stars, and the player has 6";
+    game.player.Click("Luck/Deal/Buy");
     game.Seconds(0.3f);
     EXPECT_EQ(Amount("Stars"), 1);
     EXPECT_EQ(Amount("LuckyWork"), 1);
-    EXPECT_TRUE(game.Find("Luck/Owned")->ActiveSelf());
-    EXPECT_FALSE(game.Find("Luck/Buy")->ActiveSelf());
+    EXPECT_TRUE(game.Find("Luck/Deal/Owned")->ActiveSelf());
+    EXPECT_FALSE(game.Find("Luck/Deal/Buy")->ActiveSelf());
 
     Scenes::Load("Test");
     game.Frames(1);
@@ -58,26 +59,47 @@ TEST(AbilityShop, StarsBuyAnAbilityThatTheNextLevelFeels) {
     EXPECT_LT(lucky, slow - 2) << "the log's three seconds of work are done at once";
 }
 
-TEST(AbilityShop, SellsEachOfTheFourAbilitiesForItsPrice) {
+TEST(AbilityShop, SellsEachOfTheSixAbilitiesForItsPrice) {
     struct Case {
         const char* offer;
         const char* ability;
         float price;
     };
-    for (auto [offer, ability, price] : {Case{"Luck", "LuckyWork", 5}, Case{"Harvest", "LuckySpawn", 8},
-                                         Case{"Haste", "CD_Bonus", 10}, Case{"Shield", "LuckyShield", 12}}) {
+    for (auto [offer, ability, price] :
+         {Case{"Luck", "LuckyWork", 5}, Case{"Harvest", "LuckySpawn", 8}, Case{"Haste", "CD_Bonus", 10},
+          Case{"Shield", "LuckyShield", 12}, Case{"Steps", "BriskSteps", 15}, Case{"Hands", "SteadyHands", 18}}) {
         TestGame game(
             {.prepare = [&](QuorvelPlayerProfile& profile) { profile.SavePersistentResourceCount("Stars", price); }});
         Scenes::Load("Map");
         game.Seconds(1);
         game.player.Click("Abilities");
         game.Seconds(0.3f);
-        game.player.Click(std::string(offer) + "/Buy");
+        game.player.Click(std::string(offer) + "/Deal/Buy");
         game.Seconds(0.3f);
         EXPECT_EQ(Amount(ability), 1) << offer;
         EXPECT_EQ(Amount("Stars"), 0) << offer;
-        EXPECT_TRUE(game.Find(std::string(offer) + "/Owned")->ActiveSelf()) << offer;
+        EXPECT_TRUE(game.Find(std::string(offer) + "/Deal/Owned")->ActiveSelf()) << offer;
     }
+}
+
+// Brisk steps and steady hands last a whole level: a level of the landscape starts with the bonus of each one owned.
+TEST(AbilityShop, AbilitiesOwnedGiveEveryLevelTheirBonusForGood) {
+    auto bonuses = [](float steps, float hands) {
+        TestGame game({.prepare = [&](QuorvelPlayerProfile& profile) {
+            profile.SavePersistentResourceCount("BriskSteps", steps);
+            profile.SavePersistentResourceCount("SteadyHands", hands);
+        }});
+        game.Start();
+        game.Seconds(30);  // longer than any bonus of the buttons runs
+        std::string names;
+        for (const Ref<Bonus>& bonus : Level::Instance()->GetBonuses<Bonus>()) {
+            names += (names.empty() ? "" : " ") + bonus->Name();
+        }
+        return names;
+    };
+    EXPECT_EQ(bonuses(0, 0), "");
+    EXPECT_EQ(bonuses(1, 0), "AbilityBriskSteps");
+    EXPECT_EQ(bonuses(1, 1), "AbilityBriskSteps AbilitySteadyHands");
 }
 
 }  // namespace
