@@ -116,6 +116,55 @@ TEST(Comics, EachNextMovesOneCaptionAndOnePictureOnAndEscapeSkipsTheRest) {
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Main"; }, 5)) << "and the next one is the map's";
 }
 
+TEST(Comics, TheThirdChapterEndsOnTheMinersComicPanelByPanelAfterLevel30) {
+    ComicsGame game("Map");
+    for (std::string_view seen : {"comics", "comicsLevel 20"}) {
+        QuorvelPlayerProfile::Active()->SavePersistentResourceCount(seen, 1);
+    }
+    game.Won("Level 20");
+    game.Won("Level 29");
+    game.Enter();
+    game.Seconds(2);
+    EXPECT_FALSE(game.ComicShows()) << "not before Level 30 is won";
+
+    game.Won("Level 30");
+    game.Enter();
+    ASSERT_TRUE(game.RunUntil([&] { return game.ComicShows(); }, 3));
+    EXPECT_EQ(game.Amount("comicsLevel 30"), 1);
+    game.Seconds(0.6f);
+    auto shown = [&](std::string_view panel) {
+        return game.Find(fmt::format("Page/{}", panel))->LocalScale().x > 0.5f;
+    };
+    EXPECT_EQ(
+        game.Caption(),
+        "Long ago the hill folk dug for gems, and they cut a stair into the hill, up to the mouth of their mine.");
+    EXPECT_TRUE(shown("One"));
+    EXPECT_FALSE(shown("Two"));
+    struct Case {
+        std::string caption;
+        std::string_view comesIn;
+    };
+    for (const Case& step :
+         {Case{"Deep in the adit their fire cracked the blue vein, and the sapphire shone out like a star.", "Two"},
+          Case{
+              "Now the builders stand at the old mine head, at the top of the stair, and the sapphire shines for them.",
+              "Three"},
+          Case{"Far beyond the hills, lanterns burn at dusk in the ruins of an old keep. Yet nobody is there.",
+               "Four"}}) {
+        game.player.Click("ComicsScreen/Root/Controls/Next");
+        game.Seconds(0.6f);
+        EXPECT_EQ(game.Caption(), step.caption);
+        EXPECT_TRUE(shown(step.comesIn)) << step.caption;
+    }
+    game.player.Click("ComicsScreen/Root/Controls/Next");
+    ASSERT_TRUE(game.RunUntil([&] { return !game.ComicShows(); }, 1));
+    EXPECT_TRUE(game.Find("Interface")->ActiveSelf());
+
+    game.Enter();
+    game.Seconds(2);
+    EXPECT_FALSE(game.ComicShows());
+}
+
 TEST(Comics, EachVisitPlaysTheFirstUnseenOneAndItsFollowerAtOnce) {
     ComicsGame game("Story", {{"scenes/Story.yaml", R"(
         objects:
