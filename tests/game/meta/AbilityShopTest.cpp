@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/game/bonuses/Bonus.h"
 #include "engine/game/objects/LevelObject.h"
 #include "platform/app/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/scene/World.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/support/TestGame.h"
 
@@ -100,6 +102,34 @@ TEST(AbilityShop, AbilitiesOwnedGiveEveryLevelTheirBonusForGood) {
     EXPECT_EQ(bonuses(0, 0), "");
     EXPECT_EQ(bonuses(1, 0), "AbilityBriskSteps");
     EXPECT_EQ(bonuses(1, 1), "AbilityBriskSteps AbilitySteadyHands");
+}
+
+// With good harvest every product of a building is the bigger pile, and what a worker carries home from it is more.
+TEST(AbilityShop, GoodHarvestMakesEachProductABiggerPile) {
+    struct Case {
+        const char* building;
+        const char* pile;
+        const char* resource;
+        float ability, carried, scale;
+    };
+    for (auto [building, pile, resource, ability, carried, scale] :
+         {Case{"Farm", "FoodPile", "Food", 0, 4, 1}, Case{"Farm", "FoodPile", "Food", 1, 6, 1.25f},
+          Case{"Sawmill", "WoodPile", "Wood", 1, 5, 1.25f}, Case{"Mine", "IronPile", "Iron", 1, 3, 1.25f},
+          Case{"TendedSawmill", "WoodPile", "Wood", 1, 5, 1.25f}}) {
+        TestGame game({.objects = fmt::format("[{{use: {}, at: [-3, 0], with: {{state: Done}}}}]", building),
+                       .prepare = [&](QuorvelPlayerProfile& profile) {
+                           profile.SavePersistentResourceCount("LuckySpawn", ability);
+                       }});
+        game.Start();
+        ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(World::Find(pile)); }, 20)) << building;
+        game.Frames(2);
+        ASSERT_EQ(World::FindAllWithTag("ResourcePack").size(), 1) << building;
+        EXPECT_FLOAT_EQ(game.Find(pile)->LocalScale().x, scale) << building;
+        const float before = game.Count(resource);
+        game.ClickOn(pile);
+        EXPECT_TRUE(game.RunUntil([&] { return game.Count(resource) > before; }, 20)) << building;
+        EXPECT_EQ(game.Count(resource) - before, carried) << building << " " << ability;
+    }
 }
 
 }  // namespace
