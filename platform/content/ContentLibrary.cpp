@@ -151,6 +151,10 @@ std::optional<std::filesystem::path> ContentLibrary::FindFile(const std::filesys
     return _shelves->documents.FindFile(relative);
 }
 
+std::vector<std::filesystem::path> ContentLibrary::FindFiles(const std::filesystem::path& relative) const {
+    return _shelves->documents.FindFiles(relative);
+}
+
 void ContentLibrary::PrepareScene(std::string_view name) {
     _shelves->ScenePlan(name);
 }

@@ -38,6 +38,8 @@ public:
 
     /// Any file, by its path below the content's roots: "art/icons/Wood.png".
     std::optional<std::filesystem::path> FindFile(const std::filesystem::path& relative) const;
+    /// A folder such as "Localization" that several roots may hold, each with files of its own.
+    std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& relative) const;
 
     /// Parses and expands a scene, which is half the work of its first building.
     void PrepareScene(std::string_view name);

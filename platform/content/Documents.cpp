@@ -75,6 +75,16 @@ std::optional<fs::path> Documents::FindFile(const fs::path& relative) const {
     return std::nullopt;
 }
 
+std::vector<fs::path> Documents::FindFiles(const fs::path& relative) const {
+    std::vector<fs::path> found;
+    for (const fs::path& root : _roots) {
+        if (Files::Exists(root / relative)) {
+            found.push_back(root / relative);
+        }
+    }
+    return found;
+}
+
 void Documents::Index() {
     if (std::exchange(_indexed, true)) {
         return;

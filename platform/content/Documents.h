@@ -28,6 +28,8 @@ public:
 
     /// Any file of the content, by its path below the roots.
     std::optional<std::filesystem::path> FindFile(const std::filesystem::path& relative) const;
+    /// The same, in every root that has it, the earliest first.
+    std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& relative) const;
 
     /// By the file's name alone, so files can move between folders; no two of a kind may share one.
     File& Find(DocumentKind kind, const Node& name);

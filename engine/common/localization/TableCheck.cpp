@@ -42,10 +42,10 @@ void CheckTables(ContentLibrary& library, Symbols& symbols, std::vector<std::str
     }
 }
 
-/// Declares the names of the pictures that any language has.
+/// Declares the names of the pictures that any language has, in any of the content's roots.
 void DeclareImages(ContentLibrary& library, Symbols& symbols, std::vector<std::string>&) {
-    if (auto folder = library.FindFile(LocalizationPath)) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(*folder)) {
+    for (const std::filesystem::path& folder : library.FindFiles(LocalizationPath)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (entry.path().extension() == ".png") {
                 symbols.Declare(LocalizationImageName, entry.path().filename().string());
             }

@@ -47,6 +47,18 @@ TEST_F(LocalizedWidgetsTest, APictureAppearsAtItsOwnSizeWhenItArrives) {
     }
 }
 
+TEST(LocalizedImage, TheContentCheckKnowsThePicturesOfEveryRootOfTheContent) {
+    // The test's own files are the first root, and the fixtures with their Dutch pictures the next.
+    TestApp app(TestApp::Options{{{"templates/Tulip.yaml", "{Picture: {}, LocalizedImage: tulip.png}"},
+                                  {"templates/Sign.yaml", "{Picture: {}, LocalizedImage: sign.png}"},
+                                  {"templates/Rose.yaml", "{Picture: {}, LocalizedImage: rose.png}"},
+                                  {"Localization/English/sign.png", "a picture"}}});
+    std::vector<std::string> mistakes = CheckContent(ContentLibrary::Get()).mistakes;
+    EXPECT_THAT(mistakes, testing::Contains("templates/Rose.yaml:1: there is no localised picture 'rose.png'"));
+    EXPECT_THAT(mistakes,
+                testing::Each(testing::Not(testing::AnyOf(testing::HasSubstr("Tulip"), testing::HasSubstr("Sign")))));
+}
+
 TEST(LocalizedText, TheContentCheckFindsAKeyThatNoTableHas) {
     TestApp app(TestApp::Options{{{"templates/Typo.yaml", "{Text: {}, LocalizedText: anwser}"},
                                   {"templates/Sound label.yaml", "{Text: {}, LocalizedText: answer}"},
