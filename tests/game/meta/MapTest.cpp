@@ -244,6 +244,39 @@ TEST(Map, TheMarshStarsStopStaysShutBelowFortyFiveStarsInAll) {
     EXPECT_TRUE(game.IsOpen("Level bonus 3")) << "the 45th star opens it";
 }
 
+TEST(Map, TheBonusButtonSaysWhatOpensItAndThenTakesTheMapToAnOpenBonusStop) {
+    {
+        MapGame game({}, "Map");
+        Ref<SceneObject> tooltip = game.Find("LevelTooltip");
+        EXPECT_FALSE(game.IsOpen("Bonus levels"));
+        game.player.MoveTo(game.player.PointOf("Bonus levels"));
+        game.Seconds(0.3f);
+        ASSERT_TRUE(tooltip->ActiveSelf());
+        EXPECT_EQ(tooltip->GetInChildren<Text>()->GetText(), "Win more levels to open the bonus levels");
+    }
+    // Before Level 10, whose quest's tour would hold the map's buttons.
+    MapGame game({{"Level 1", 3}, {"Level 2", 3}, {"Level 3", 3}, {"Level 4", 2}, {"Level bonus 1", 4}}, "Map");
+    ASSERT_TRUE(game.IsOpen("Bonus levels"));
+    const Vec2 column = game.player.PointOf("Bonus row");
+    EXPECT_LT(column.x, 0) << "tucked away beyond the left edge";
+    game.player.Click("Bonus levels");
+    game.Seconds(1);
+    EXPECT_GT(game.player.PointOf("Bonus row").x, 0);
+    EXPECT_TRUE(game.IsOpen("Bonus 1"));
+    EXPECT_EQ(game.SpriteOf("Bonus 1"), "map/bonus-4");
+    EXPECT_FALSE(game.IsOpen("Bonus 2"));
+    EXPECT_FALSE(game.IsOpen("Bonus 3")) << "by stars";
+    EXPECT_FALSE(game.IsOpen("Bonus 5")) << "the map stone is missing";
+
+    Ref<ScrollView> view = game.Get<ScrollView>("BaseMap");
+    view->SetNormalizedPosition({1, 0});  // at the far end, where the first bonus stop is off the screen
+    game.player.Click("Bonus 1");
+    game.Seconds(1);
+    EXPECT_EQ(view->NormalizedPosition().x, 0) << "the stop lies too near the start of the map to be centred";
+    EXPECT_GT(game.player.PointOf("Level bonus 1").x, 0);
+    EXPECT_NEAR(game.player.PointOf("Bonus row").x, column.x, 1) << "the column slides away again";
+}
+
 TEST(MapScrollerButton, ScrollsWhileHeld) {
     MapGame game({});
     Ref<ScrollView> view = game.Get<ScrollView>("Base");
