@@ -2,6 +2,7 @@
 
 #include "game/level/profile/ResourceMarket.h"
 #include "game/level/windows/Window.h"
+#include "platform/app/Scenes.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/input/Input.h"
@@ -98,6 +99,19 @@ TEST(PauseMenu, StopsEverythingUntilItIsClosedAndOpensWhenTheFocusGoes) {
     EXPECT_EQ(CurrentWindow(), "PauseWindow");
     EXPECT_TRUE(Level::Instance()->Paused());
     EXPECT_EQ(AudioListener::Volume(), 0);
+}
+
+TEST(PauseMenu, TheMenusGiveBackTheSoundThatALevelLostToAnotherWindowOnItsWayOut) {
+    for (const char* scene : {"Map", "Main", "MapCE"}) {
+        TestGame game({});
+        game.Start();
+        Input::Feed(Input::FocusChanged{false});
+        game.Frames(1);
+        ASSERT_EQ(AudioListener::Volume(), 0);
+        Scenes::Load(scene);  // the window is still away while the next scene loads, and the level never hears it back
+        game.Frames(2);
+        EXPECT_EQ(AudioListener::Volume(), 1) << scene;
+    }
 }
 
 TEST(PauseMenu, OpensTheOptionsOverItselfAndComesBackWhenTheyClose) {
