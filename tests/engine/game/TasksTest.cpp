@@ -147,6 +147,43 @@ TEST(Tasks, MayBeAddedCancelledAndCompletedByListenersDuringTheAssignment) {
     EXPECT_TRUE(TaskManager::Instance()->TasksQueue().empty());
 }
 
+TEST(Tasks, GiveEachWorkerAWorkpointOfHisOwnWhereThePointsCanBeHeld) {
+    TestLevel level(R"(
+        objects:
+          - use: SimJob
+            name: Site
+            with: {costs: {Worker: 3}, rule: WorkStartsWithAllWorkers, workTime: 30}
+            WorkComponent: {workPoints: [., East, Open]}
+            OccupableWorkpoint:
+            children:
+              - {name: East, at: [2, 0], NavGraphPoint: {radius: 0.3}, OccupableWorkpoint: }
+              - {name: Open, at: [4, 0], NavGraphPoint: {radius: 0.3}}
+          - {use: SimWorker, name: A, at: [-8, 0]}
+          - {use: SimWorker, name: B, at: [-8, 0]}
+          - {use: SimWorker, name: C, at: [-8, 0]})");
+    auto stands = [&] {
+        std::vector<float> xs;
+        for (std::string_view worker : {"A", "B", "C"}) {
+            xs.push_back(level.Get<WorkerComponent>(worker)->Owner().Position().x);
+        }
+        std::ranges::sort(xs);
+        return xs;
+    };
+    // Each takes the nearest point that nobody holds; a point that cannot be held would take them all.
+    const auto apart = testing::ElementsAre(testing::FloatNear(-0.5f, 0.05f), testing::FloatNear(1.7f, 0.05f),
+                                            testing::FloatNear(3.7f, 0.05f));
+    level.Order("Site");
+    level.Seconds(6);
+    EXPECT_THAT(stands(), apart);
+
+    // The points are let go with the task, and the next crew spreads out again.
+    level.Get<WorkComponent>("Site")->CancelCurrentTask();
+    level.Seconds(1);
+    level.Order("Site");
+    level.Seconds(6);
+    EXPECT_THAT(stands(), apart);
+}
+
 TEST(Tasks, CostsAreScaledWithHalvesRoundingToEven) {
     TestLevel level(
         "objects: []",
