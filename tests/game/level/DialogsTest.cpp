@@ -1,7 +1,11 @@
+#include <regex>
+
 #include <gtest/gtest.h>
 
 #include "game/level/dialogs/DialogsUI.h"
+#include "platform/app/Scenes.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/ui/graphics/Text.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/TestGame.h"
 
@@ -69,6 +73,35 @@ TEST(Dialogs, InPlayTheyStopTheClockAndComeOnceEachInTheOrderOfTheirEvents) {
     }
     EXPECT_EQ(told, "Show2 Hide2 Show1 Hide1 Show0 Hide0 ");
     EXPECT_TRUE(Level::Instance()->Started());
+}
+
+// The elder druid speaks on the left and calls the crew "little builders"; their foreman answers on the right and
+// calls him "Elder". A line given to the wrong side has the druid calling himself Elder.
+TEST(Dialogs, EveryLevelsOpeningGivesEachLineToWhoeverItsWordsBelongTo) {
+    const std::regex druidsWords("little builders"), foremansWords("(^|, )Elder\\b");
+    std::vector<std::string> misspoken;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(QUORVEL_DATA_DIR) / "levels")) {
+        TestApp app;
+        Scenes::Load(file.path().stem().string());
+        app.Seconds(0.5f);
+        World::Find<DialogsUI>()->ForceShow();
+        app.Seconds(1);
+        for (int line = 0; line < 8; ++line) {
+            app.Seconds(0.3f);
+            std::string side = World::Find("LeftBubble") && World::Find("LeftPortrait") ? "Left" : "Right";
+            Ref<SceneObject> bubble = World::Find(side + "Bubble");
+            if (!bubble || !World::Find(side + "Portrait")) {
+                break;
+            }
+            const std::string words =
+                World::Find(side + "Bubble/Words")->GetInChildren<Text>(Include::Inactive)->GetText();
+            if (std::regex_search(words, side == "Left" ? foremansWords : druidsWords)) {
+                misspoken.push_back(file.path().stem().string() + " " + side + ": " + words);
+            }
+            World::Find<DialogsUI>()->Hide();  // as the click on the line does
+        }
+    }
+    EXPECT_TRUE(misspoken.empty()) << testing::PrintToString(misspoken);
 }
 
 }  // namespace
