@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/game/objects/LevelObject.h"
+#include "engine/game/sorting/Sorter.h"
 #include "engine/game/tasks/Task.h"
 #include "platform/app/Scenes.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "tests/support/TestApp.h"
@@ -16,6 +18,7 @@ namespace {
 
 using namespace Platform;
 using Vorlune::Game::LevelObject;
+using Vorlune::Game::SortablePart;
 using Vorlune::Game::Task;
 
 std::vector<std::string> ShippedLevels() {
@@ -75,6 +78,41 @@ TEST_P(ClickableLayout, EveryJobOfTheStartTakesAClickInTheMiddleOfItsArea) {
     std::ranges::sort(covered);
     covered.erase(std::ranges::unique(covered).begin(), covered.end());
     EXPECT_TRUE(covered.empty()) << testing::PrintToString(covered);
+}
+
+// The dressing stands behind what can be worked, or beside it: a tree whose foot is nearer the player than a job is
+// drawn over it, and a pit or a pile hidden in its leaves is never seen, let alone clicked.
+TEST_P(ClickableLayout, NoPropIsDrawnOverTheMiddleOfAJobOfTheStart) {
+    TestApp app;
+    Scenes::Load(GetParam());
+    app.Seconds(1);
+    std::vector<std::string> hidden;
+    for (const Ref<LevelObject>& object : World::FindAll<LevelObject>()) {
+        Ref<Collider2D> area = object->Owner().Get<Collider2D>();
+        if (!area || !area->IsActiveAndEnabled() || !object->CurrentState() ||
+            object->CurrentState()->Tasks().empty()) {
+            continue;
+        }
+        const Vec2 middle = area->Bounds().min + area->Bounds().Size() * 0.5f;
+        for (const Ref<SortablePart>& part : World::FindAll<SortablePart>()) {
+            Ref<SpriteRenderer> picture = part->Owner().Get<SpriteRenderer>();
+            if (!picture || !picture->IsActiveAndEnabled() || part->Owner().GetInParents<LevelObject>() ||
+                picture->GetSortingLayer() != SortingLayer::LevelObjects ||
+                part->Owner().Position().y >= object->Owner().Position().y) {
+                continue;
+            }
+            // The middle half of the picture: its corners are mostly air.
+            const Rect drawn = picture->Bounds();
+            const Vec2 quarter = drawn.Size() * 0.25f;
+            if (middle.x > drawn.min.x + quarter.x && middle.x < drawn.max.x - quarter.x &&
+                middle.y > drawn.min.y + quarter.y && middle.y < drawn.max.y - quarter.y) {
+                hidden.push_back(fmt::format("{} at {:.2f} {:.2f} under the prop at {:.2f} {:.2f}",
+                                             object->Owner().Name(), middle.x, middle.y, part->Owner().Position().x,
+                                             part->Owner().Position().y));
+            }
+        }
+    }
+    EXPECT_TRUE(hidden.empty()) << testing::PrintToString(hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ClickableLayout, testing::ValuesIn(ShippedLevels()),
