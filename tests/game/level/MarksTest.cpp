@@ -107,6 +107,44 @@ TEST(Markers, StayQuietWhileTheirObjectIsAwayAndCatchUpOnItsReturn) {
     EXPECT_THAT(level.LogLines(), testing::Not(testing::Contains(testing::HasSubstr("Can not start coroutine"))));
 }
 
+TEST(Markers, WhatFouledGroundAddsIsShownPaidAndRefusedUntilTheGroundIsClean) {
+    OrdersLevel level(R"(
+        with: {resources: {Wood: 5, Iron: 1}}
+        objects:
+          - {use: Chore, name: Nest, at: [-3, 0], with: {tasks: Pick, workTime: 0.5},
+             TaskCostModifierAreaComponent: {componentStates: {Idle: {affectedObjectsTags: Fouled, areas: 2.5, additionalCosts: {Iron: 1}}}}}
+          - {use: Chore, name: Log, at: [-4.8, 0], with: {tags: Fouled}, TaskCostModifierComponent: {componentStates: {Idle: }}}
+          - {use: Chore, name: Stump, at: [-1, 0], with: {tags: Fouled}, TaskCostModifierComponent: {componentStates: {Idle: }}}
+          - {use: Chore, name: Far, at: [3, 0], with: {tags: Fouled}, TaskCostModifierComponent: {componentStates: {Idle: }}})");
+    const std::string chop = "Chop <sprite=\"Worker\" index=0>\n<sprite=\"Wood\" index=0><color=#62370E>2</color>";
+    auto iron = [](std::string_view color) { return fmt::format("<sprite=\"Iron\" index=0><color=#{}>1</color>", color); };
+    level.Frames(2);
+    EXPECT_EQ(Markers(level, {"Log", "Stump", "Far"}), "yyy");
+    level.Hover("Stump");
+    EXPECT_EQ(level.TooltipText(), chop + iron("62370E"));
+
+    level.Click("Log");
+    EXPECT_EQ(level.Count("Iron"), 0);
+    EXPECT_EQ(level.Count("Wood"), 3);
+    level.Frames(2);
+    EXPECT_EQ(Markers(level, {"Stump", "Far"}), "!y") << "the wood is there, the iron is not";
+    level.Hover("Stump");
+    EXPECT_EQ(level.TooltipText(), chop + iron("CC392A"));
+    level.Click("Stump");
+    EXPECT_EQ(level.Orders(), "Log");
+    EXPECT_EQ(level.TooltipText(), "Not enough resources\n" + iron("CC392A")) << "the shortage, and only it";
+
+    level.Click("Nest");
+    ASSERT_TRUE(level.RunUntil([] { return !World::Find("Nest"); }));
+    level.Frames(2);
+    EXPECT_EQ(Markers(level, {"Stump"}), "y") << "driven off, the nest takes its costs with it";
+    level.Hover("Stump");
+    EXPECT_EQ(level.TooltipText(), chop);
+    level.Click("Stump");
+    EXPECT_EQ(level.Count("Wood"), 1);
+    EXPECT_EQ(level.Count("Iron"), 0);
+}
+
 TEST(Markers, UpgradeArrowsAndQuestMarksFollowTheirObject) {
     OrdersLevel level(R"(
         with: {resources: {Wood: 3}}
