@@ -117,7 +117,9 @@ TEST(Markers, WhatFouledGroundAddsIsShownPaidAndRefusedUntilTheGroundIsClean) {
           - {use: Chore, name: Stump, at: [-1, 0], with: {tags: Fouled}, TaskCostModifierComponent: {componentStates: {Idle: }}}
           - {use: Chore, name: Far, at: [3, 0], with: {tags: Fouled}, TaskCostModifierComponent: {componentStates: {Idle: }}})");
     const std::string chop = "Chop <sprite=\"Worker\" index=0>\n<sprite=\"Wood\" index=0><color=#62370E>2</color>";
-    auto iron = [](std::string_view color) { return fmt::format("<sprite=\"Iron\" index=0><color=#{}>1</color>", color); };
+    auto iron = [](std::string_view color) {
+        return fmt::format("<sprite=\"Iron\" index=0><color=#{}>1</color>", color);
+    };
     level.Frames(2);
     EXPECT_EQ(Markers(level, {"Log", "Stump", "Far"}), "yyy");
     level.Hover("Stump");
