@@ -36,16 +36,23 @@ void Task::ForEachCurrentCost(Ref<LevelObject> target, Visit visit) const {
     }
 }
 
+// What fouled ground adds to a resource that the task costs already is one cost of their sum: three food and one
+// more must find four in the stores, and show as four.
 std::vector<TaskCost> Task::GetCurrentCosts(Ref<LevelObject> targetLevelObject) const {
     std::vector<TaskCost> costs;
-    ForEachCurrentCost(targetLevelObject, [&costs](const TaskCost& cost) { costs.push_back(cost); });
+    ForEachCurrentCost(targetLevelObject, [&costs](const TaskCost& cost) {
+        auto same = std::ranges::find(costs, cost.GetResource(), &TaskCost::GetResource);
+        if (same == costs.end()) {
+            costs.push_back(cost);
+        } else {
+            *same = TaskCost(cost.GetResource(), same->ResourceCount() + cost.ResourceCount());
+        }
+    });
     return costs;
 }
 
 bool Task::IsTaskAvailable(Ref<LevelObject> targetLevelObject) const {
-    bool available = true;
-    ForEachCurrentCost(targetLevelObject, [&available](const TaskCost& cost) { available &= cost.IsAvailable(); });
-    return available;
+    return std::ranges::all_of(GetCurrentCosts(targetLevelObject), &TaskCost::IsAvailable);
 }
 
 }  // namespace Vorlune::Game

@@ -147,6 +147,23 @@ TEST(Markers, WhatFouledGroundAddsIsShownPaidAndRefusedUntilTheGroundIsClean) {
     EXPECT_EQ(level.Count("Iron"), 0);
 }
 
+TEST(Markers, WhatFouledGroundAddsToACostAlreadyAskedForIsOneSumToFind) {
+    OrdersLevel level(R"(
+        with: {resources: {Wood: 2}}
+        objects:
+          - {use: Chore, name: Nest, at: [-3, 0], with: {tasks: Pick, workTime: 0.5},
+             TaskCostModifierAreaComponent: {componentStates: {Idle: {affectedObjectsTags: Fouled, areas: 2.5, additionalCosts: {Wood: 1}}}}}
+          - {use: Chore, name: Stump, at: [-1, 0], with: {tags: Fouled}, TaskCostModifierComponent: {componentStates: {Idle: }}})");
+    level.Frames(2);
+    EXPECT_EQ(Markers(level, {"Stump"}), "!");
+    level.Hover("Stump");
+    EXPECT_EQ(level.TooltipText(),
+              "Chop <sprite=\"Worker\" index=0>\n<sprite=\"Wood\" index=0><color=#CC392A>3</color>");
+    level.Click("Stump");
+    EXPECT_EQ(level.Orders(), "") << "two of the three wood are no order";
+    EXPECT_EQ(level.Count("Wood"), 2);
+}
+
 TEST(Markers, UpgradeArrowsAndQuestMarksFollowTheirObject) {
     OrdersLevel level(R"(
         with: {resources: {Wood: 3}}
