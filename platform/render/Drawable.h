@@ -34,6 +34,9 @@ public:
     /// the same: no shader at work, no mask, no depth.
     virtual bool DrawsStill() const { return false; }
 
+    /// Whether it draws no colour, only a mask that the pictures after it keep inside or outside of.
+    virtual bool MasksOnly() const { return false; }
+
 protected:
     ~Drawable() = default;
 

@@ -20,6 +20,7 @@ private:
     void HandleDisabled() override;
     std::optional<DrawOrder> OrderIn(const Camera* camera) const override;
     void Draw(DrawList& list) override;
+    bool MasksOnly() const override { return true; }
 
     Ref<Sprite> _sprite;
 };

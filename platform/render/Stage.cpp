@@ -37,10 +37,17 @@ void Stage::Draw(DrawList& list, const Camera* camera, Share share) {
     if (share != Share::All) {
         const std::optional<SortingLayer> still = camera ? camera->StillUpTo() : std::nullopt;
         const auto front = std::ranges::find_if(_ungrouped, [&](const Entry& entry) {
-            return !still || entry.order.layer > *still || !entry.drawable->DrawsStill() ||
-                   _members.contains(entry.drawable);
+            return !entry.drawable->MasksOnly() && (!still || entry.order.layer > *still ||
+                                                    !entry.drawable->DrawsStill() || _members.contains(entry.drawable));
         });
-        entries = share == Share::StillBack ? std::span(_ungrouped.begin(), front) : std::span(front, _ungrouped.end());
+        _share.clear();
+        std::ranges::copy_if(_ungrouped.begin(), front, std::back_inserter(_share), [&](const Entry& entry) {
+            return entry.drawable->MasksOnly() == (share == Share::Front);
+        });
+        if (share == Share::Front) {
+            _share.insert(_share.end(), front, _ungrouped.end());
+        }
+        entries = _share;
     }
     DrawInOrder(list, entries);
 }

@@ -25,7 +25,8 @@ public:
     static const SortingGroup* GroupOf(const SceneObject* object);
 
     /// Of a camera's pass: the drawables at its back that a kept picture can stand for, those that draw still in its
-    /// still layers up to the first that does not; or the others, in front of them.
+    /// still layers up to the first that does not; or the others, in front of them. A mask among the first has no
+    /// colour for the picture to keep, and is drawn with the front, for the pictures that it shapes there.
     enum class Share { All, StillBack, Front };
 
     /// Draws the camera's pass, or that share of it, from back to front; for null, the overlay.
@@ -47,6 +48,7 @@ private:
     Roster<Camera> _cameras;
     std::unordered_map<const SceneObject*, const SortingGroup*> _groups;
     std::vector<Entry> _ungrouped;
+    std::vector<Entry> _share;
     std::unordered_map<const Drawable*, std::vector<Entry>> _members;
 };
 

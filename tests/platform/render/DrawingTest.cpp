@@ -165,6 +165,26 @@ TEST(Drawing, AKeptPictureOfTheStillLayersShowsEachChangeToThem) {
     EXPECT_EQ(drawn({{-2.4, 0}, {-2, 0}}).first, "my");
 }
 
+// A mask draws no colour of its own, and the first of the pass is no reason to draw the still layers in every frame:
+// it goes with the front, whose pictures it shapes.
+TEST(Drawing, AKeptPictureStandsBesideAMaskThatStillShapesWhatIsInFront) {
+    Studio studio(R"(
+        {name: Backdrop, SpriteRenderer: {sprite: probes/backdrop, sortingLayer: Background}},
+        {use: Square, name: Patch, at: [-3, 0], SpriteRenderer: {color: 0000FF, sortingLayer: Ground}},
+        {name: Mask, SpriteMask: {sprite: probes/disc}},
+        {use: Square, scale: 4, SpriteRenderer: {color: 00FF00, maskInteraction: VisibleInsideMask}})",
+                  {}, "layers: 0, stillUpTo: Ground");
+    const auto drawn = [] {
+        const std::string colours = Snapshot().At({{-3, 0}, {0.7, 0}, {1.8, 0}});
+        return std::pair(colours, Compositor::DrawCalls());
+    };
+    const auto first = drawn();
+    EXPECT_EQ(first.first, "bgr");
+    const auto kept = drawn();
+    EXPECT_EQ(kept.first, "bgr");
+    EXPECT_LT(kept.second, first.second) << "the backdrop and the patch come from the kept picture";
+}
+
 TEST(Drawing, TrimmingLosesNothingOfASpriteAtAnySize) {
     Studio studio("{name: Disc, SpriteRenderer: {sprite: probes/disc}}");
     for (float scale : {0.5f, 1.0f, 6.0f, 2.0f}) {
