@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,36 @@ TEST_P(ClickableLayout, NoPropIsDrawnOverTheMiddleOfAJobOfTheStart) {
         }
     }
     EXPECT_TRUE(hidden.empty()) << testing::PrintToString(hidden);
+}
+
+// The camera keeps the ground and all that lies on it as one picture, drawn again only when something there changes:
+// a glow that pulses or a stain that sways on the ground would have the whole ground drawn again in every frame.
+TEST_P(ClickableLayout, NothingOnTheGroundChangesOfItselfSoItsPictureIsKept) {
+    TestApp app;
+    Scenes::Load(GetParam());
+    app.Seconds(2);
+    const auto ground = [] {
+        std::map<const SpriteRenderer*, std::string> looks;
+        for (const Ref<SpriteRenderer>& picture : World::FindAll<SpriteRenderer>()) {
+            if (picture->GetSortingLayer() <= SortingLayer::Ground) {
+                const Mat4& place = picture->Owner().LocalToWorld();
+                looks[&*picture] =
+                    fmt::format("{} {} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.3f}", picture->IsActiveAndEnabled(),
+                                picture->GetSprite() ? picture->GetSprite()->Name() : "", place[0][0], place[0][1],
+                                place[1][0], place[1][1], place[3][0], place[3][1], picture->GetColor().a);
+            }
+        }
+        return looks;
+    };
+    const auto before = ground();
+    app.Seconds(1.5f);
+    std::vector<std::string> changed;
+    for (const auto& [picture, look] : ground()) {
+        if (const auto was = before.find(picture); was == before.end() || was->second != look) {
+            changed.push_back(picture->Owner().Name());
+        }
+    }
+    EXPECT_TRUE(changed.empty()) << testing::PrintToString(changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ClickableLayout, testing::ValuesIn(ShippedLevels()),
