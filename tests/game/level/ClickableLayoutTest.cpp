@@ -46,6 +46,18 @@ bool Guards(const LevelObject& object) {
 
 class ClickableLayout : public testing::TestWithParam<std::string> {};
 
+/// The objects of the loaded level that can be worked as it starts, each with the area that takes its clicks.
+std::vector<std::pair<Ref<LevelObject>, Rect>> JobsOfTheStart() {
+    std::vector<std::pair<Ref<LevelObject>, Rect>> jobs;
+    for (const Ref<LevelObject>& object : World::FindAll<LevelObject>()) {
+        Ref<Collider2D> area = object->Owner().Get<Collider2D>();
+        if (area && area->IsActiveAndEnabled() && object->CurrentState() && !object->CurrentState()->Tasks().empty()) {
+            jobs.emplace_back(object, area->Bounds());
+        }
+    }
+    return jobs;
+}
+
 // A player clicks a thing where it is drawn. Where two clickable areas overlap, which of the two takes the click
 // depends on the order of the physics query, which changes as things come and go: a job whose middle lies in another
 // one's area may be out of reach for good, while a click script, ordering it by name, never notices.
@@ -54,18 +66,12 @@ TEST_P(ClickableLayout, EveryJobOfTheStartTakesAClickInTheMiddleOfItsArea) {
     Scenes::Load(GetParam());
     app.Seconds(1);
     std::vector<std::string> covered;
-    for (const Ref<LevelObject>& object : World::FindAll<LevelObject>()) {
-        Ref<Collider2D> area = object->Owner().Get<Collider2D>();
-        if (!area || !area->IsActiveAndEnabled() || !object->CurrentState() ||
-            object->CurrentState()->Tasks().empty()) {
-            continue;
-        }
+    for (const auto& [object, own] : JobsOfTheStart()) {
         for (Vec2 share : {Vec2(0.5f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.5f)}) {
-            const Vec2 point = area->Bounds().min + area->Bounds().Size() * share;
+            const Vec2 point = own.min + own.Size() * share;
             for (const Ref<Collider2D>& hit : Physics2D::OverlapPoint(point)) {
                 Ref<LevelObject> rival = hit->Owner().Get<LevelObject>();
                 if (rival && rival != object && hit->IsActiveAndEnabled() && !Guards(*rival)) {
-                    const Rect own = area->Bounds();
                     const Rect other = hit->Bounds();
                     covered.push_back(fmt::format(
                         "{} ({:.2f} {:.2f} to {:.2f} {:.2f}) lies under {} ({:.2f} {:.2f} to {:.2f} {:.2f})",
@@ -88,13 +94,8 @@ TEST_P(ClickableLayout, NoPropIsDrawnOverTheMiddleOfAJobOfTheStart) {
     Scenes::Load(GetParam());
     app.Seconds(1);
     std::vector<std::string> hidden;
-    for (const Ref<LevelObject>& object : World::FindAll<LevelObject>()) {
-        Ref<Collider2D> area = object->Owner().Get<Collider2D>();
-        if (!area || !area->IsActiveAndEnabled() || !object->CurrentState() ||
-            object->CurrentState()->Tasks().empty()) {
-            continue;
-        }
-        const Vec2 middle = area->Bounds().min + area->Bounds().Size() * 0.5f;
+    for (const auto& [object, area] : JobsOfTheStart()) {
+        const Vec2 middle = area.min + area.Size() * 0.5f;
         for (const Ref<SortablePart>& part : World::FindAll<SortablePart>()) {
             Ref<SpriteRenderer> picture = part->Owner().Get<SpriteRenderer>();
             if (!picture || !picture->IsActiveAndEnabled() || part->Owner().GetInParents<LevelObject>() ||
