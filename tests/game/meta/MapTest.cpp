@@ -2,6 +2,7 @@
 
 #include "engine/common/Cheats.h"
 #include "engine/common/events/EventManager.h"
+#include "engine/common/profiles/ProfileManager.h"
 #include "game/level/profile/QuorvelPlayerProfile.h"
 #include "game/level/profile/ResourceMarket.h"
 #include "game/meta/map/Map.h"
@@ -168,6 +169,42 @@ TEST(Map, ClicksSelectOpenLevelsOnly) {
     EXPECT_EQ(game.GetMap()->SelectedLevel(), "Level 1");
     game.player.Click("Level 2");
     EXPECT_EQ(game.GetMap()->SelectedLevel(), "Level 2");
+}
+
+TEST(Map, ThePlayersWindowLoadsTheMapThatTheChosenPlayerHasEarned) {
+    MapGame game({{"Level 40", 2}}, "MapCE");
+    ProfileManager& profiles = *ProfileManager::Instance();
+    ASSERT_TRUE(profiles.RenameActiveProfile("Ada"));
+    ASSERT_TRUE(profiles.SetActiveProfile<QuorvelPlayerProfile>("Bram"));  // new: nothing won yet
+    ASSERT_TRUE(profiles.SetActiveProfile<QuorvelPlayerProfile>("Ada"));
+    // The collector's map opens with its first picture comic: paged through and closed.
+    game.Seconds(0.3f);
+    game.player.Click("PictureComicsWindow/Book/Root/Card/Next");
+    game.player.Click("PictureComicsWindow/Book/Root/Card/Next");
+    game.player.Click("PictureComicsWindow/Book/Root/Card/Close");
+    game.Seconds(0.3f);
+    game.player.Click("Greeting");
+    game.Seconds(0.3f);
+    // A player is chosen here; a new one is made from the main menu.
+    EXPECT_FALSE(game.Find("ProfilesWindow/Root/WindowFrame/Body/Actions/Add")->ActiveSelf());
+    game.player.Click("ProfilesWindow/Root/WindowFrame/Body/Rows/Row 2");
+    game.player.Click("ProfilesWindow/Root/WindowFrame/Buttons/Choose");
+    game.Frames(3);
+    EXPECT_EQ(profiles.ActiveProfileName(), "Bram");
+    ASSERT_EQ(Scenes::ActiveName(), "Map");
+    EXPECT_TRUE(game.Find("BaseMap")->ActiveSelf());
+    EXPECT_FALSE(game.Get<Button>("ToCollectorMap")->Interactable());
+
+    // Back to the first player, on the valley's map: it opens on the collector's part again.
+    game.Seconds(0.3f);
+    game.player.Click("Greeting");
+    game.Seconds(0.3f);
+    game.player.Click("ProfilesWindow/Root/WindowFrame/Body/Rows/Row 1");
+    game.player.Click("ProfilesWindow/Root/WindowFrame/Buttons/Choose");
+    game.Frames(3);
+    EXPECT_EQ(profiles.ActiveProfileName(), "Ada");
+    EXPECT_EQ(Scenes::ActiveName(), "Map");
+    EXPECT_TRUE(game.Find("CollectorMap")->ActiveSelf());
 }
 
 TEST(Map, TheFortiethLevelWonOpensTheCollectorsMapFirst) {
