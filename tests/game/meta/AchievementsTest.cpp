@@ -182,5 +182,25 @@ TEST(WinWindow, ContinueGoesBackToTheSceneThatTheLevelWasEnteredFrom) {
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Before"; }, 5));
 }
 
+TEST(WinWindow, ALevelPastTheFortiethGoesBackToTheCollectorsMap) {
+    TestGame game(Numbered("41"));
+    QuorvelPlayerProfile::Active()->GetLevelResult("Level 40").SetComplete(true);
+    SceneSwitcher::Instance()->SwitchScene("Map");
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Map"; }, 5));
+    SceneSwitcher::Instance()->SwitchScene("Test");
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Test"; }, 5));
+    game.Seconds(1);
+    game.Start();
+    WinAndReadTitles(game);
+    Input::Feed(Input::PointerMoved{game.player.PointOf("WinWindow/Root/Card/WindowFrame/Buttons/Continue")});
+    game.Seconds(0.35f);
+    Input::Feed(Input::ButtonChanged{PointerButton::Left, true});
+    Input::Feed(Input::ButtonChanged{PointerButton::Left, false});
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Map"; }, 5));
+    game.Frames(3);
+    EXPECT_TRUE(game.Find("CollectorMap")->ActiveSelf());
+    EXPECT_FALSE(game.Find("BaseMap")->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Quorvel
