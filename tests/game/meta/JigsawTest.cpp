@@ -150,6 +150,28 @@ TEST(Jigsaw, TheMarshTabShowsTheSecondPuzzleWithThePiecesOfItsChapter) {
     EXPECT_FALSE(table.Find("Jigsaw 0/2")->ActiveSelf());
 }
 
+TEST(Jigsaw, TheHighlandAndKeepTabsShowTheirPuzzlesWithThePiecesOfTheirOwnChapters) {
+    struct Case {
+        std::string tab, puzzle, won;
+        int piece;
+        std::string elsewhere;  // a level of another chapter, won with three stars too
+        int itsPiece;
+    };
+    for (const Case& tab : {Case{"Puzzle 2", "Jigsaw 2", "Level 23", 3, "Level 35", 5},
+                            Case{"Puzzle 3", "Jigsaw 3", "Level 34", 4, "Level 26", 6}}) {
+        Table table;
+        Earn(tab.won, 3);
+        Earn(tab.elsewhere, 3);
+        table.Open();
+        table.player.Click(tab.tab);
+        table.Frames(2);
+        EXPECT_FALSE(table.Find("Jigsaw 0")->ActiveSelf()) << tab.tab;
+        ASSERT_TRUE(table.Find(tab.puzzle)->ActiveSelf()) << tab.tab;
+        EXPECT_TRUE(table.Find(fmt::format("{}/{}", tab.puzzle, tab.piece))->ActiveSelf()) << tab.won;
+        EXPECT_FALSE(table.Find(fmt::format("{}/{}", tab.puzzle, tab.itsPiece))->ActiveSelf()) << tab.elsewhere;
+    }
+}
+
 // The bonus levels' puzzle takes its pieces from the bonus levels' results alone, and keeps them apart from the
 // chapters' pieces of the same number.
 TEST(Jigsaw, TheBonusTabShowsThePiecesOfTheBonusLevelsWonWithThreeStars) {
