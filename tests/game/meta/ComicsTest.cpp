@@ -116,53 +116,66 @@ TEST(Comics, EachNextMovesOneCaptionAndOnePictureOnAndEscapeSkipsTheRest) {
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Main"; }, 5)) << "and the next one is the map's";
 }
 
-TEST(Comics, TheThirdChapterEndsOnTheMinersComicPanelByPanelAfterLevel30) {
-    ComicsGame game("Map");
-    for (std::string_view seen : {"comics", "comicsLevel 20"}) {
-        QuorvelPlayerProfile::Active()->SavePersistentResourceCount(seen, 1);
-    }
-    game.Won("Level 20");
-    game.Won("Level 29");
-    game.Enter();
-    game.Seconds(2);
-    EXPECT_FALSE(game.ComicShows()) << "not before Level 30 is won";
+// The third and the fourth chapters end on comics of their own, once their last level is won.
+TEST(Comics, TheThirdAndFourthChaptersEndOnTheirComicsPanelByPanelAfterTheirLastLevels) {
+    struct Chapter {
+        std::string before, last;
+        std::vector<std::string_view> seen;  // the comics of the chapters before
+        std::vector<std::string> captions;
+    };
+    const std::vector<Chapter> chapters = {
+        {"Level 29",
+         "Level 30",
+         {"comics", "comicsLevel 20"},
+         {"Long ago the hill folk dug for gems, and they cut a stair into the hill, up to the mouth of their mine.",
+          "Deep in the adit their fire cracked the blue vein, and the sapphire shone out like a star.",
+          "Now the builders stand at the old mine head, at the top of the stair, and the sapphire shines for them.",
+          "Far beyond the hills, lanterns burn at dusk in the ruins of an old keep. Yet nobody is there."}},
+        {"Level 39",
+         "Level 40",
+         {"comics", "comicsLevel 20", "comicsLevel 30"},
+         {"When the keep's folk went away long ago, its old keeper stayed behind, alone among the walls.",
+          "Every dusk he lit the lanterns, so that travellers would find their way through the fog.",
+          "Now the builders have opened the great gate, and the old keeper lifts his lantern to greet them.",
+          "Past the keep the road goes down to the amber sands, where palms shade the oases. On to the desert!"}},
+    };
+    for (const Chapter& chapter : chapters) {
+        ComicsGame game("Map");
+        for (std::string_view seen : chapter.seen) {
+            QuorvelPlayerProfile::Active()->SavePersistentResourceCount(seen, 1);
+        }
+        game.Won("Level 20");
+        game.Won(chapter.before);
+        game.Enter();
+        game.Seconds(2);
+        EXPECT_FALSE(game.ComicShows()) << "not before " << chapter.last << " is won";
 
-    game.Won("Level 30");
-    game.Enter();
-    ASSERT_TRUE(game.RunUntil([&] { return game.ComicShows(); }, 3));
-    EXPECT_EQ(game.Amount("comicsLevel 30"), 1);
-    game.Seconds(0.6f);
-    auto shown = [&](std::string_view panel) {
-        return game.Find(fmt::format("Page/{}", panel))->LocalScale().x > 0.5f;
-    };
-    EXPECT_EQ(
-        game.Caption(),
-        "Long ago the hill folk dug for gems, and they cut a stair into the hill, up to the mouth of their mine.");
-    EXPECT_TRUE(shown("One"));
-    EXPECT_FALSE(shown("Two"));
-    struct Case {
-        std::string caption;
-        std::string_view comesIn;
-    };
-    for (const Case& step :
-         {Case{"Deep in the adit their fire cracked the blue vein, and the sapphire shone out like a star.", "Two"},
-          Case{
-              "Now the builders stand at the old mine head, at the top of the stair, and the sapphire shines for them.",
-              "Three"},
-          Case{"Far beyond the hills, lanterns burn at dusk in the ruins of an old keep. Yet nobody is there.",
-               "Four"}}) {
-        game.player.Click("ComicsScreen/Root/Controls/Next");
+        game.Won(chapter.last);
+        game.Enter();
+        ASSERT_TRUE(game.RunUntil([&] { return game.ComicShows(); }, 3)) << chapter.last;
+        EXPECT_EQ(game.Amount("comics" + chapter.last), 1);
         game.Seconds(0.6f);
-        EXPECT_EQ(game.Caption(), step.caption);
-        EXPECT_TRUE(shown(step.comesIn)) << step.caption;
-    }
-    game.player.Click("ComicsScreen/Root/Controls/Next");
-    ASSERT_TRUE(game.RunUntil([&] { return !game.ComicShows(); }, 1));
-    EXPECT_TRUE(game.Find("Interface")->ActiveSelf());
+        auto shown = [&](std::string_view panel) {
+            return game.Find(fmt::format("Page/{}", panel))->LocalScale().x > 0.5f;
+        };
+        EXPECT_EQ(game.Caption(), chapter.captions[0]);
+        EXPECT_TRUE(shown("One"));
+        EXPECT_FALSE(shown("Two"));
+        const std::string_view panels[] = {"One", "Two", "Three", "Four"};
+        for (size_t step = 1; step < 4; ++step) {
+            game.player.Click("ComicsScreen/Root/Controls/Next");
+            game.Seconds(0.6f);
+            EXPECT_EQ(game.Caption(), chapter.captions[step]);
+            EXPECT_TRUE(shown(panels[step])) << chapter.captions[step];
+        }
+        game.player.Click("ComicsScreen/Root/Controls/Next");
+        ASSERT_TRUE(game.RunUntil([&] { return !game.ComicShows(); }, 1)) << chapter.last;
+        EXPECT_TRUE(game.Find("Interface")->ActiveSelf());
 
-    game.Enter();
-    game.Seconds(2);
-    EXPECT_FALSE(game.ComicShows());
+        game.Enter();
+        game.Seconds(2);
+        EXPECT_FALSE(game.ComicShows()) << chapter.last;
+    }
 }
 
 TEST(Comics, EachVisitPlaysTheFirstUnseenOneAndItsFollowerAtOnce) {
