@@ -1,6 +1,7 @@
 #include "engine/common/localization/Locale.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
@@ -63,6 +64,17 @@ std::vector<std::string> KeysOfCutTexts(std::string_view text) {
         }
     });
     return keys;
+}
+
+std::vector<std::string> KeysDefinedTwice(std::string_view text) {
+    std::set<std::string, std::less<>> seen;
+    std::vector<std::string> twice;
+    ReadDefinitions(text, [&](std::string_view key, std::string_view, std::string_view) {
+        if (!seen.emplace(key).second && std::ranges::find(twice, key) == twice.end()) {
+            twice.emplace_back(key);
+        }
+    });
+    return twice;
 }
 
 }  // namespace Vorlune::Common

@@ -34,6 +34,9 @@ StringTable ParseStringTable(std::string_view text);
 /// The keys of the lines that go on after the semicolon that ends their text: a semicolon in the text cuts it short.
 std::vector<std::string> KeysOfCutTexts(std::string_view text);
 
+/// The keys that have a second definition, once each: only the first of them is read.
+std::vector<std::string> KeysDefinedTwice(std::string_view text);
+
 /// The texts and pictures of one language.
 class Locale {
 public:

@@ -10,7 +10,7 @@
 namespace Vorlune::Common {
 namespace {
 
-/// Declares the text keys, and reports where one language has a key that another lacks.
+/// Declares the text keys, and reports where one language has a key that another lacks, or a key twice.
 void CheckTables(ContentLibrary& library, Symbols& symbols, std::vector<std::string>& mistakes) {
     std::map<std::string, std::optional<StringTable>> tables;
     std::set<std::string> keys;
@@ -21,6 +21,10 @@ void CheckTables(ContentLibrary& library, Symbols& symbols, std::vector<std::str
             table = ParseStringTable(text);
             for (const std::string& key : KeysOfCutTexts(text)) {
                 mistakes.push_back(fmt::format("{}: the text '{}' holds a semicolon, which ends it",
+                                               TableFileOf(language).string(), key));
+            }
+            for (const std::string& key : KeysDefinedTwice(text)) {
+                mistakes.push_back(fmt::format("{}: the text '{}' is given twice, and only the first counts",
                                                TableFileOf(language).string(), key));
             }
             for (const auto& [key, text] : *table) {

@@ -98,11 +98,12 @@ TEST(LocalizationManager, ATableThatCannotBeReadOrLacksTextsIsNamedInTheLogAndEn
     EXPECT_EQ(app.TakeFaults().size(), 1);
 }
 
-TEST(StringTable, TheContentCheckFindsAKeyThatOneLanguageLacksAndATextThatASemicolonCuts) {
+TEST(StringTable, TheContentCheckFindsAKeyThatOneLanguageLacksATextThatASemicolonCutsAndAKeyGivenTwice) {
     TestApp::ContentFiles files;
     for (SystemLanguage language : TranslatedLanguages) {
         files[TableFileOf(language)] = language == SystemLanguage::Czech    ? "yes;\nsoon;a;"
                                        : language == SystemLanguage::French ? "yes;\nrare;\nsoon;a; b;"
+                                       : language == SystemLanguage::German ? "yes;\nrare;\nsoon;a;\nrare;b;\nrare;c;"
                                                                             : "yes;\nrare;\nsoon;a;";
     }
     files["Localization/rules.yaml"] = "";  // none of the house rules of the game's own tables
@@ -111,7 +112,9 @@ TEST(StringTable, TheContentCheckFindsAKeyThatOneLanguageLacksAndATextThatASemic
     std::erase_if(mistakes, [](const std::string& mistake) { return !mistake.starts_with("Localization/"); });
     EXPECT_THAT(mistakes,
                 UnorderedElementsAre("Localization/French/locale.csv: the text 'soon' holds a semicolon, which ends it",
-                                     "Localization/Czech/locale.csv: there is no text 'rare'"));
+                                     "Localization/Czech/locale.csv: there is no text 'rare'",
+                                     "Localization/German/locale.csv: the text 'rare' is given twice, and only the "
+                                     "first counts"));
 }
 
 }  // namespace
