@@ -1,10 +1,12 @@
+#include "engine/common/Cheats.h"
 #include "game/Namespaces.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Schema.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Behaviour.h"
 
-// Dressing that a key changes. The keys act in every build.
+// Dressing that a key changes. F2 acts for everyone; the riddle's key, which can open what the riddle opens, only
+// for a tester.
 
 namespace Quorvel {
 namespace {
@@ -26,12 +28,12 @@ private:
     Ref<SceneObject> particlesContainer;
 };
 
-/// Plays the fort's solved riddle at each press of A.
+/// Plays the fort's solved riddle at each press of A, in tester mode.
 class FortEpic final : public Behaviour {
     void HandleStarted() override { animator = Owner().Get<Animator>(); }
 
     void HandleFrame() override {
-        if (Input::WasPressed(Key::A) && animator) {
+        if (Cheats::Enabled() && Input::WasPressed(Key::A) && animator) {
             animator->Play("riddle done");
         }
     }

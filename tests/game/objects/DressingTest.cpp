@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/common/Cheats.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/game/objects/ObjectCases.h"
+#include "tests/support/TestPlayer.h"
 #include "tests/support/TestStory.h"
 
 namespace Quorvel {
@@ -21,6 +23,19 @@ TEST(Dressing, ABallRollsForThreeSecondsOfGameTime) {
     EXPECT_NEAR(level.Get<Animator>("Holder")->GetFloat("Progress"), 0.5f, 0.03f);
     level.Play(
         "pause; wait 3; playing Ball = Roll; resume; wait 1.4; playing Ball = Roll; wait 0.2; playing Ball = Empty");
+}
+
+// The key plays the lock's solved riddle, whose end may open a gate: a tester's help, not a player's.
+TEST(Dressing, TheFortsRiddleKeyPlaysItsSolvedRiddleOnlyForATester) {
+    for (bool tester : {false, true}) {
+        Cheats::SetEnabled(tester);
+        ObjectLevel level("{name: Lock, Animator: {states: {Rest: , \"riddle done\": }}, FortEpic: }");
+        level.Frames(2);
+        TestPlayer(level).PressKey(Key::A);
+        level.Frames(2);
+        EXPECT_EQ(level.Get<Animator>("Lock")->CurrentState().name, tester ? "riddle done" : "Rest") << tester;
+    }
+    Cheats::SetEnabled(false);
 }
 
 TEST(Dressing, ObjectsShownByGameMode) {
