@@ -163,12 +163,10 @@ TEST(LevelReports, AStartWithoutATriggerAndARestartAreReported) {
     EXPECT_THAT(AnalyticsEvents(), ElementsAre("LevelStarted levelNumber 1", "LevelRestarted levelNumber 1"));
 }
 
-TEST(WinWindow, ContinueGoesBackToTheSceneThatTheLevelWasEnteredFrom) {
-    TestGame::Plan plan = Numbered("1");
-    plan.files["scenes/Before.yaml"] = "objects: []";
-    TestGame game(plan);
-    SceneSwitcher::Instance()->SwitchScene("Before");
-    ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Before"; }, 5));
+/// Enters the test level from `from`, wins it and clicks the win window's Continue.
+void WinEnteredFromAndContinue(TestGame& game, const std::string& from) {
+    SceneSwitcher::Instance()->SwitchScene(from);
+    ASSERT_TRUE(game.RunUntil([&] { return Scenes::ActiveName() == from; }, 5));
     SceneSwitcher::Instance()->SwitchScene("Test");
     ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Test"; }, 5));
     game.Seconds(1);
@@ -179,23 +177,20 @@ TEST(WinWindow, ContinueGoesBackToTheSceneThatTheLevelWasEnteredFrom) {
     Input::Feed(Input::ButtonChanged{PointerButton::Left, true});
     Input::Feed(Input::ButtonChanged{PointerButton::Left, false});
     game.Seconds(0.2f);
+}
+
+TEST(WinWindow, ContinueGoesBackToTheSceneThatTheLevelWasEnteredFrom) {
+    TestGame::Plan plan = Numbered("1");
+    plan.files["scenes/Before.yaml"] = "objects: []";
+    TestGame game(plan);
+    WinEnteredFromAndContinue(game, "Before");
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Before"; }, 5));
 }
 
 TEST(WinWindow, ALevelPastTheFortiethGoesBackToTheCollectorsMap) {
     TestGame game(Numbered("41"));
     QuorvelPlayerProfile::Active()->GetLevelResult("Level 40").SetComplete(true);
-    SceneSwitcher::Instance()->SwitchScene("Map");
-    ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Map"; }, 5));
-    SceneSwitcher::Instance()->SwitchScene("Test");
-    ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Test"; }, 5));
-    game.Seconds(1);
-    game.Start();
-    WinAndReadTitles(game);
-    Input::Feed(Input::PointerMoved{game.player.PointOf("WinWindow/Root/Card/WindowFrame/Buttons/Continue")});
-    game.Seconds(0.35f);
-    Input::Feed(Input::ButtonChanged{PointerButton::Left, true});
-    Input::Feed(Input::ButtonChanged{PointerButton::Left, false});
+    WinEnteredFromAndContinue(game, "Map");
     ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Map"; }, 5));
     game.Frames(3);
     EXPECT_TRUE(game.Find("CollectorMap")->ActiveSelf());

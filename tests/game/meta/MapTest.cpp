@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/common/Cheats.h"
@@ -182,26 +183,24 @@ TEST(Map, ThePlayersWindowLoadsTheMapThatTheChosenPlayerHasEarned) {
     game.player.Click("PictureComicsWindow/Book/Root/Card/Next");
     game.player.Click("PictureComicsWindow/Book/Root/Card/Next");
     game.player.Click("PictureComicsWindow/Book/Root/Card/Close");
-    game.Seconds(0.3f);
-    game.player.Click("Greeting");
-    game.Seconds(0.3f);
     // A player is chosen here; a new one is made from the main menu.
-    EXPECT_FALSE(game.Find("ProfilesWindow/Root/WindowFrame/Body/Actions/Add")->ActiveSelf());
-    game.player.Click("ProfilesWindow/Root/WindowFrame/Body/Rows/Row 2");
-    game.player.Click("ProfilesWindow/Root/WindowFrame/Buttons/Choose");
-    game.Frames(3);
+    auto choose = [&](std::string_view row) {
+        game.Seconds(0.3f);
+        game.player.Click("Greeting");
+        game.Seconds(0.3f);
+        EXPECT_FALSE(game.Find("ProfilesWindow/Root/WindowFrame/Body/Actions/Add")->ActiveSelf());
+        game.player.Click(fmt::format("ProfilesWindow/Root/WindowFrame/Body/Rows/{}", row));
+        game.player.Click("ProfilesWindow/Root/WindowFrame/Buttons/Choose");
+        game.Frames(3);
+    };
+    choose("Row 2");
     EXPECT_EQ(profiles.ActiveProfileName(), "Bram");
     ASSERT_EQ(Scenes::ActiveName(), "Map");
     EXPECT_TRUE(game.Find("BaseMap")->ActiveSelf());
     EXPECT_FALSE(game.Get<Button>("ToCollectorMap")->Interactable());
 
     // Back to the first player, on the valley's map: it opens on the collector's part again.
-    game.Seconds(0.3f);
-    game.player.Click("Greeting");
-    game.Seconds(0.3f);
-    game.player.Click("ProfilesWindow/Root/WindowFrame/Body/Rows/Row 1");
-    game.player.Click("ProfilesWindow/Root/WindowFrame/Buttons/Choose");
-    game.Frames(3);
+    choose("Row 1");
     EXPECT_EQ(profiles.ActiveProfileName(), "Ada");
     EXPECT_EQ(Scenes::ActiveName(), "Map");
     EXPECT_TRUE(game.Find("CollectorMap")->ActiveSelf());
