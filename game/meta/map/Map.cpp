@@ -148,7 +148,18 @@ void Map::OnLevelSelected(Ref<LevelButton> selected) {
     if (!selected || !selected->IsActive()) {
         return;
     }
-    if (Ref<SceneObject> selector = _selectedLevelImage->Owner().Parent()) {
+    // A selector stays on its own part of the map: the collector's, with none of its levels open yet, would otherwise
+    // take the valley's last level's place on its own road, and open scrolled to that far end.
+    Ref<SceneObject> selector = _selectedLevelImage->Owner().Parent();
+    const bool ownPart = [&] {
+        for (const MapGroup* group : {&_baseMap, &_collectorMap}) {
+            if (group->MapObj && IsWithin(_selectedLevelImage->Owner(), *group->MapObj)) {
+                return IsWithin(selected->Owner(), *group->MapObj);
+            }
+        }
+        return true;
+    }();
+    if (selector && ownPart) {
         selector->SetPosition(selected->Owner().Position());
     }
     StartRoutine(EnableInNextFrame());

@@ -223,6 +223,18 @@ TEST(Map, TheFortiethLevelWonOpensTheCollectorsMapFirst) {
     EXPECT_EQ(game.GetMap()->SelectedLevel(), "Level 40");
 }
 
+TEST(Map, TheCollectorsMapWithNoLevelOpenYetOpensAtTheStartOfItsRoad) {
+    MapGame game({{"Level 39", 3}, {"Level 40", 3}}, "Map");
+    ASSERT_TRUE(game.Find("CollectorMap")->ActiveSelf());
+    game.Frames(2);
+    EXPECT_EQ(game.Get<MapFocus>("CollectorMap")->X(), 0);
+    EXPECT_EQ(game.Get<ScrollView>("CollectorMap")->NormalizedPosition().x, 0);
+    // The valley's own selector still goes to its last level.
+    game.player.Click("ToBaseMap");
+    game.Frames(2);
+    EXPECT_GT(game.Get<MapFocus>("BaseMap")->X(), 0.9f);
+}
+
 TEST(Map, AnUnlockReachesOnlyTheButtonsThatShow) {
     MapGame game({});
     EXPECT_FALSE(game.IsOpen("Level 2"));
