@@ -76,6 +76,8 @@ void RunnerComponent::OnActivationComplete() {
         case RunnerStateType::TaggedWaypoint:
             if (!RunToTaggedWaypoint()) {
                 announced = RunnerComponentEventType::TargetWaypointNotFound;
+                // One bringing home a load waits for a way; a creature that finds none stays where it is.
+                WaitForARoad(CurrentState()->ClearBackpackOnArrival());
             }
             break;
         case RunnerStateType::Task:
@@ -104,13 +106,40 @@ bool RunnerComponent::RunToTaggedWaypoint() {
     return false;
 }
 
+void RunnerComponent::WaitForARoad(bool waiting) {
+    if (waiting == _waitingForRoad) {
+        return;
+    }
+    _waitingForRoad = waiting;
+    _roadsChanged = false;
+    if (waiting) {
+        Listen(this, &RunnerComponent::OnNavGraphEvent);
+    } else {
+        StopListening(this, &RunnerComponent::OnNavGraphEvent);
+    }
+}
+
+void RunnerComponent::OnNavGraphEvent(const NavGraphEvent& event) {
+    // The graph may be halfway through a change: the next frame looks again.
+    if (event.EventSubtype() == NavGraphEventType::BlockersUpdated) {
+        _roadsChanged = true;
+    }
+}
+
 void RunnerComponent::DeactivateCurrentState() {
+    WaitForARoad(false);
     _agent->SetDestination(nullptr);
     _running = false;
     StopListening(this, &RunnerComponent::OnBonusEvent);
 }
 
 void RunnerComponent::HandleFrame() {
+    // A worker whose way home was cut when his job ended goes home with his load once a blocker has gone.
+    if (_waitingForRoad && std::exchange(_roadsChanged, false) && Active() &&
+        CurrentStateType() == RunnerStateType::TaggedWaypoint && RunToTaggedWaypoint()) {
+        WaitForARoad(false);
+        Dispatch(RunnerComponentEvent(RunnerComponentEventType::StartRunning, this));
+    }
     _agent->SpeedBonus = _resultSpeedBonus;
     if (std::optional<Vec2> next = _agent->NextPoint()) {
         nextPoint = *next - Vec2(Owner().Position()) - _agent->Center();

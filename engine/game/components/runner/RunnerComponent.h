@@ -10,6 +10,7 @@ namespace Vorlune::Game {
 
 class NavGraphAgent;
 struct BonusEvent;
+struct NavGraphEvent;
 
 /// Where to run. `Random` is not implemented.
 enum class RunnerStateType { TaggedWaypoint = 0, Task = 1, Random = 2, Idle = 3 };
@@ -63,6 +64,8 @@ private:
     void DeactivateCurrentState() override;
 
     bool RunToTaggedWaypoint();
+    void WaitForARoad(bool waiting);
+    void OnNavGraphEvent(const NavGraphEvent& event);
     void RunComplete();
     void OnBonusEvent(const BonusEvent& event);
     void RefreshResultSpeedBonus();
@@ -78,6 +81,10 @@ private:
     std::optional<Vec2> nextPoint;
     float _resultSpeedBonus = 1;
     bool _running = false;  // the arrival is yet to be announced
+    // No tagged point could be reached with a load to bring there: the runner tries again once the roads' blockers
+    // have changed.
+    bool _waitingForRoad = false;
+    bool _roadsChanged = false;
 };
 
 /// `Moved`, `WaypointReached` and `RoadBlockerReached` are never sent.
